@@ -1,0 +1,1 @@
+#include "qel/qel.h"

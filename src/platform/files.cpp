@@ -1,0 +1,51 @@
+#include "platform/files.h"
+
+#include <algorithm>
+
+namespace qel {
+
+std::filesystem::path LocalPath(std::string_view path) {
+    std::string local(path);
+    std::replace(local.begin(), local.end(), '\\', '/');
+    return local;
+}
+
+FileContents ReadFile(std::string_view path) {
+    const std::filesystem::path local = LocalPath(path);
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(local, error);
+    if (status.type() == std::filesystem::file_type::not_found) return {.failure = "The file does not exist"};
+    if (!error && !std::filesystem::is_regular_file(status)) return {.failure = "The path is not a regular file"};
+
+    const auto size = std::filesystem::file_size(local, error);
+    const std::unique_ptr<std::FILE, FileCloser> file(error ? nullptr : std::fopen(local.c_str(), "rbe"));
+    if (!file) return {.failure = "The file cannot be opened"};
+
+    std::string bytes(size, '\0');
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
+    if (std::ferror(file.get())) return {.failure = "The file cannot be read"};
+    return {.bytes = std::move(bytes)};
+}
+
+std::optional<std::string_view> LineReader::Next() {
+    if (m_rest.empty()) return std::nullopt;
+    std::string_view line = m_rest.substr(0, m_rest.find('\n'));
+    m_rest.remove_prefix(std::min(line.size() + 1, m_rest.size()));
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    return line;
+}
+
+OutputFile::OutputFile(std::string_view path)
+    : m_file(std::fopen(LocalPath(path).c_str(), "wbe")), m_good(m_file != nullptr) {}
+
+bool OutputFile::Write(std::string_view bytes) {
+    m_good = m_good && m_file && std::fwrite(bytes.data(), 1, bytes.size(), m_file.get()) == bytes.size();
+    return m_good;
+}
+
+bool OutputFile::Close() {
+    if (m_file && std::fclose(m_file.release()) != 0) m_good = false;
+    return m_good;
+}
+
+}  // namespace qel

@@ -1,0 +1,58 @@
+// Local files. A path is taken literally, never as a URI; "\" and "/" both separate folders, and a relative path
+// resolves against the working directory.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qel {
+
+std::filesystem::path LocalPath(std::string_view path);
+
+struct FileContents {
+    std::string bytes;
+    std::string failure;  ///< why the file could not be read; empty when it could
+
+    explicit operator bool() const { return failure.empty(); }
+};
+
+/// Reads a whole regular file. Devices and pipes are refused, since reading one may never end.
+FileContents ReadFile(std::string_view path);
+
+/// Walks the lines of a text with either line end. The text must outlive the reader.
+class LineReader {
+public:
+    explicit LineReader(std::string_view text) : m_rest(text) {}
+
+    /// The next line without its line end; nothing at the end of the text.
+    std::optional<std::string_view> Next();
+
+private:
+    std::string_view m_rest;
+};
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+/// A file that is created or overwritten. The first failure sticks, so only Close needs to be checked.
+class OutputFile {
+public:
+    explicit OutputFile(std::string_view path);
+
+    bool Good() const { return m_good; }
+    bool Write(std::string_view bytes);
+
+    /// Whether the file was opened and every byte reached it.
+    [[nodiscard]] bool Close();
+
+private:
+    std::unique_ptr<std::FILE, FileCloser> m_file;
+    bool m_good;
+};
+
+}  // namespace qel

@@ -1,0 +1,34 @@
+// Conversions between numbers and text, always as in the C locale.
+// The parsers skip leading white space, accept a "+", ignore trailing text, and give 0 for a text that does not
+// begin with a decimal number.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace qel {
+
+/// The stand-in for atof: a decimal point only. A number too large for a double gives an infinity.
+double ParseDouble(std::string_view text);
+
+/// The stand-in for atoi. A number too large for an int gives the nearest int.
+int ParseInt(std::string_view text);
+
+/// Like ParseDouble, but a comma also serves as the decimal point.
+double TextToDouble(std::string_view text);
+
+/// Like ParseInt, but a number too large for an int gives 0.
+int TextToInt(std::string_view text);
+
+/// Replaces every comma by a point and returns how many there were.
+int CommaToPoint(std::string& text);
+
+std::string FormatInt(int value);
+
+using NumberBuffer = std::array<char, 32>;
+
+/// As "%.15g". The result lies in `buffer`, where a zero byte follows it.
+std::string_view FormatDouble(double value, NumberBuffer& buffer);
+
+}  // namespace qel

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "model/project_model.h"
+#include "xmlinput/xml_file.h"
+
+namespace qel {
+
+/// Reads one input file into one model. Each object serves a single read.
+class CQELPreProcess {
+public:
+    CQELPreProcess(std::string projectPath, CQEL02Data& model)
+        : m_model(model), m_projectPath(std::move(projectPath)) {}
+
+    /// Reads a run file and handles its blocks. The causes of a failure are in the model's error list.
+    bool ReadZutData();
+
+    /// Reads a project in the current form, or else in the legacy form.
+    bool ReadProject();
+
+private:
+    CQEL02Data& m_model;
+    std::string m_projectPath;
+    CXmlFile m_xml;
+};
+
+}  // namespace qel

@@ -1,0 +1,159 @@
+#include "xmlinput/xml_file.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <array>
+#include <cstdio>
+#include <limits>
+#include <new>
+
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+
+namespace qel {
+namespace {
+
+const xmlChar* ToXml(const char* text) {
+    return reinterpret_cast<const xmlChar*>(text);
+}
+
+std::string_view FromXml(const xmlChar* text) {
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+/// A text that libxml2 allocated for the caller.
+using OwnedText = std::unique_ptr<xmlChar, decltype([](xmlChar* text) { xmlFree(text); })>;
+
+/// While it lives, this thread's libxml2 errors come here instead of going to stderr or to the host's handler.
+class ErrorCatcher {
+public:
+    ErrorCatcher() { xmlSetStructuredErrorFunc(this, Catch); }
+    ~ErrorCatcher() { xmlSetStructuredErrorFunc(m_hostContext, m_hostHandler); }
+    ErrorCatcher(const ErrorCatcher&) = delete;
+    ErrorCatcher& operator=(const ErrorCatcher&) = delete;
+
+    bool OutOfMemory() const { return m_outOfMemory; }
+
+    std::string FirstError() const {
+        if (m_message.front() == '\0') return "The file holds no XML document";
+        return "Line " + FormatInt(m_line) + ": " + std::string(Trim(m_message.data()));
+    }
+
+private:
+    // Called from C, so it must not throw. The error is const only in newer versions of libxml2.
+    template <class Error>
+    static void Catch(void* context, Error* error) noexcept {
+        auto& self = *static_cast<ErrorCatcher*>(context);
+        self.m_outOfMemory |= error->code == XML_ERR_NO_MEMORY;
+        if (error->level != XML_ERR_FATAL || !error->message || self.m_message.front() != '\0') return;
+        self.m_line = error->line;
+        std::snprintf(self.m_message.data(), self.m_message.size(), "%s", error->message);
+    }
+
+    xmlStructuredErrorFunc m_hostHandler = xmlStructuredError;
+    void* m_hostContext = xmlStructuredErrorContext;
+    std::array<char, 256> m_message{};
+    int m_line = 0;
+    bool m_outOfMemory = false;
+};
+
+}  // namespace
+
+bool CXmlNode::Is(NodeType type) const {
+    return m_node && (type == NodeType::Any || static_cast<int>(m_node->type) == static_cast<int>(type));
+}
+
+std::string_view CXmlNode::GetName() const {
+    return FromXml(m_node ? m_node->name : nullptr);
+}
+
+std::string CXmlNode::GetContent() const {
+    const OwnedText content(m_node ? xmlNodeGetContent(m_node) : nullptr);
+    return std::string(FromXml(content.get()));
+}
+
+bool CXmlNode::HasAttribute(const char* name) const {
+    return m_node && xmlHasProp(m_node, ToXml(name));
+}
+
+std::string CXmlNode::GetAttribute(const char* name, std::string_view absent) const {
+    const OwnedText value(m_node ? xmlGetProp(m_node, ToXml(name)) : nullptr);
+    return std::string(value ? FromXml(value.get()) : absent);
+}
+
+CXmlNode CXmlNode::FirstChild() const {
+    // Only elements are entered: the children of an entity reference lead into the DTD.
+    return Is(NodeType::Element) ? CXmlNode(m_node->children) : CXmlNode();
+}
+
+CXmlNode CXmlNode::NextSibling(NodeType type) const {
+    CXmlNode sibling(m_node ? m_node->next : nullptr);
+    while (sibling && !sibling.Is(type)) sibling.m_node = sibling.m_node->next;
+    return sibling;
+}
+
+CXmlNode CXmlNode::NextSiblingByName(std::string_view name) const {
+    CXmlNode sibling = NextSibling(NodeType::Element);
+    while (sibling && sibling.GetName() != name) sibling = sibling.NextSibling(NodeType::Element);
+    return sibling;
+}
+
+CXmlNode CXmlNode::FindInside(std::string_view name) const {
+    return CXmlFile::FindElementFrom(FirstChild(), name);
+}
+
+std::vector<CXmlNode> CXmlNode::WithNamesakes() const {
+    std::vector<CXmlNode> nodes;
+    for (CXmlNode node = *this; node; node = node.NextSiblingByName(GetName())) nodes.push_back(node);
+    return nodes;
+}
+
+std::vector<CXmlNode> CXmlNode::WithSiblings() const {
+    std::vector<CXmlNode> nodes;
+    for (CXmlNode node = *this; node; node = node.NextSibling(NodeType::Element)) nodes.push_back(node);
+    return nodes;
+}
+
+void CXmlFile::DocumentFreer::operator()(xmlDoc* doc) const {
+    xmlFreeDoc(doc);
+}
+
+bool CXmlFile::Load(std::string_view path) {
+    m_doc.reset();
+    const FileContents file = ReadFile(path);
+    m_failure = file.failure;
+    if (file.bytes.size() > std::numeric_limits<int>::max()) m_failure = "The file is too large";
+    if (!m_failure.empty()) return false;
+
+    // The first initialisation must not run on two threads at once.
+    [[maybe_unused]] static const bool initialised = (xmlInitParser(), true);
+
+    const ErrorCatcher errors;
+    m_doc.reset(
+        xmlReadMemory(file.bytes.data(), static_cast<int>(file.bytes.size()), nullptr, nullptr, XML_PARSE_NONET));
+    if (errors.OutOfMemory()) throw std::bad_alloc();
+    if (!m_doc || !xmlDocGetRootElement(m_doc.get())) {
+        m_doc.reset();
+        m_failure = errors.FirstError();
+        return false;
+    }
+    m_fileName = path;
+    return true;
+}
+
+CXmlNode CXmlFile::FindElement(std::string_view name, CXmlNode start, NodeType type) const {
+    if (!m_doc) return {};
+    return FindElementFrom(start ? start : CXmlNode(xmlDocGetRootElement(m_doc.get())), name, type);
+}
+
+CXmlNode CXmlFile::FindElementFrom(CXmlNode start, std::string_view name, NodeType type) {
+    for (CXmlNode node = start; node; node = node.NextSibling(type)) {
+        if (node.Is(type) && (name.empty() || node.GetName() == name)) return node;
+        if (const CXmlNode below = FindElementFrom(node.FirstChild(), name, type)) return below;
+    }
+    return {};
+}
+
+}  // namespace qel
