@@ -73,6 +73,7 @@ public:
     bool LoadProject(std::string_view path);
     bool WriteProjectFile(std::string_view path);
     bool ReadClimate(std::string_view path);
+    bool HasReferenceClimate() const;
     void CreateDefaultFormFactors();
     void ReadWindFormFactors();
     void ReadColdMediaCatalogue();

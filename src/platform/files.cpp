@@ -10,6 +10,16 @@ std::filesystem::path LocalPath(std::string_view path) {
     return local;
 }
 
+std::string_view Extension(std::string_view path) {
+    const size_t last = path.find_last_of("./\\");
+    return last != std::string_view::npos && path[last] == '.' ? path.substr(last) : std::string_view();
+}
+
+std::string WithExtension(std::string_view path, std::string_view extension) {
+    path.remove_suffix(Extension(path).size());
+    return std::string(path).append(extension);
+}
+
 FileContents ReadFile(std::string_view path) {
     const std::filesystem::path local = LocalPath(path);
     std::error_code error;

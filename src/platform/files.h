@@ -13,6 +13,12 @@ namespace qel {
 
 std::filesystem::path LocalPath(std::string_view path);
 
+/// With its dot; empty when the file's name has none.
+std::string_view Extension(std::string_view path);
+
+/// Puts `extension`, given with its dot, in the place of the file's own, or appends it. Folders stay as they are.
+std::string WithExtension(std::string_view path, std::string_view extension);
+
 struct FileContents {
     std::string bytes;
     std::string failure;  ///< why the file could not be read; empty when it could
