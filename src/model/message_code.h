@@ -20,7 +20,7 @@ enum class MessageCode : int {
     WallAnd2DPartShareName = 14,    ///< construction
     WallAndWindowShareName = 15,    ///< construction
     WindowAnd2DPartShareName = 16,  ///< construction
-    UnknownMaterial = 17,           ///< material, wall
+    UnknownMaterial = 17,           ///< material, and wall when the input check finds it
     InvalidMaterial = 18,           ///< material, wall
 
     SetPointsReversed = 23,     ///< operating case
@@ -48,42 +48,74 @@ enum class MessageCode : int {
     TankTemperaturesReversed = 50,
     ReferenceClimateMissing = 51,
 
-    UnknownActivity = 65,
+    UnknownActivity = 65,  ///< activity
 
     UnknownSolarCollector = 68,
 
     FormFactorCount = 80,  ///< text
 
-    MissingVersion = 83,      ///< kind of file
-    WrongVersion = 84,        ///< kind of file
+    MissingVersion = 83,      ///< "version", or the kind of file
+    WrongVersion = 84,        ///< the version expected or found, or the kind of file
     NoThermalBlock = 85,      ///< "ZUT"
     NoBorder = 86,            ///< "ZUT"
     BorderWithoutBlock = 87,  ///< "ZUT", second block
     HeatCapacityTooLow = 88,
 
     ScheduleGapOrOverlap = 91,
+    UnknownHeater = 92,          ///< heater
+    UnknownCooler = 93,          ///< cooler
+    UnknownDistrictCooler = 94,  ///< district cooler
+    UnknownCoolingMachine = 95,  ///< cooling machine
+    MachineAndDistrictCooler = 96,
+    UnknownSolarPanel = 97,  ///< panel
 
+    UnknownTemperatureVentilation = 99,  ///< system
+    UnknownVentilationUnit = 100,        ///< unit
+    UnknownUsageUnit = 101,              ///< usage unit
+
+    UnknownPeriod = 103,       ///< period
+    InvalidPartSize = 104,     ///< placement
     HeatLayerAtSurface = 105,  ///< material, wall
     SeveralHeatLayers = 106,   ///< wall
-
+    UnknownSoilType = 107,     ///< type
+    NoHeaterChosen = 108,
+    NoCoolerChosen = 109,
+    NoUsageUnitChosen = 110,
+    NegativePumpSpeed = 111,      ///< heat pump
+    UnknownEnergySource = 112,    ///< heat pump
+    UnknownRatingStandard = 113,  ///< heat pump
+    UnknownHeatPumpMedia = 114,   ///< refrigerant
+    UnknownControlSensor = 115,   ///< heater
+    PumpSharesNot100 = 116,       ///< sum
+    TargetUnfitForSource = 117,   ///< heat pump
     ClimateYearsDiffer = 118,
 
+    UnknownDxMedia = 120,  ///< refrigerant
     ClimateRevision = 121,
     ClimateHourOutOfOrder = 122,
     ClimateHourCount = 123,
-
-    UnknownTriggerSchedule = 134,  ///< schedule, shading
-    ScheduledDeviceAngles = 135,   ///< schedule, shading, device
-    DuplicateThermalBlock = 136,   ///< "ZUT", block
+    PeriodWeekdayOutOfRange = 124,  ///< period
+    PeriodWeekOutOfRange = 125,     ///< period
+    PeriodHourOutOfRange = 126,     ///< period
+    NoShadingState = 127,
+    VentilationUnitWithoutState = 128,  ///< unit
+    ShadingUnitWithoutState = 129,      ///< unit
+    UsageUnitWithoutState = 130,        ///< unit
+    PeriodReversed = 131,               ///< period
+    TargetTooHigh = 132,                ///< heat pump
+    TargetTooLow = 133,                 ///< heat pump
+    UnknownTriggerSchedule = 134,       ///< schedule, shading
+    ScheduledDeviceAngles = 135,        ///< schedule, shading, device
+    DuplicateThermalBlock = 136,        ///< "ZUT", block
 
     DirectAboveTotalTransmittance = 138,  ///< window or shading
     NoAgreement = 139,
-    NoSystemBlock = 140,         ///< "ZUT"
-    UnknownSystemBlock = 141,    ///< "ZUT", block
-    DuplicateSystemBlock = 142,  ///< "ZUT", block
-
+    NoSystemBlock = 140,          ///< "ZUT"
+    UnknownSystemBlock = 141,     ///< "ZUT", block
+    DuplicateSystemBlock = 142,   ///< "ZUT", block
+    DuplicateConstruction = 143,  ///< construction
     UnknownBorderConstruction = 144,
-
+    UnknownFuelHeater = 145,       ///< fuel heater
     AirSharesAbove100 = 146,       ///< project path
     TemperaturesOutOfRange = 147,  ///< refrigerant
     SystemBlocksWithoutBorders = 148,
