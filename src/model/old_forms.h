@@ -61,12 +61,14 @@ struct OldHeatPump {
 
 struct OldForms : OldHeatPump {
     std::vector<CDrifttidsData> m_operationTimesWeekday, m_operationTimesSaturday, m_operationTimesSunday;
-    int m_legacyOperationInt1 = 0;
-    int m_legacyOperationInt2 = 0;
-    bool m_operationScheduleFlag = true;
+    int m_legacyOperationInt1 = 0;        ///< not 0: Saturday's operation is marked as a copy of the weekdays'
+    int m_legacyOperationInt2 = 0;        ///< not 0: Sunday's is marked as a copy of Saturday's
+    bool m_operationScheduleFlag = true;  ///< the project has weekly schedules, so the old lists are not used
     std::array<std::vector<CDrifttidsData>, kDaysPerWeek> m_oldOperationDays;
 
-    std::vector<CEkonomiData> m_economyData1, m_economyData2, m_economyData3;
+    std::vector<CEkonomiData> m_economyData3, m_economyData2, m_economyData1;  ///< Monday to Friday, Saturday, Sunday
+    bool m_economySaturdayAsWeekday = false;
+    bool m_economySundayAsSaturday = false;
 
     std::vector<CVentAggrData> m_ventilationAggregates;
     double m_ventilationVolume = 0;    ///< Pa, the supply fan's pressure

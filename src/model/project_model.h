@@ -60,8 +60,11 @@ public:
     void RateCoolingEquipment(CCoolingequipmentData& machine);
     void CreateDefaultHeatPump();
 
+    // Each builds current records from the old forms, which stay in the model.
+    void ConvertOldEconomySchedule();
     void ConvertOldOperationSchedule();
     void ConvertOldVentilation();
+    void ConvertOldSolarCollector();
 
     // Defined in results/.
     void BuildPeriodResults();
