@@ -1,0 +1,43 @@
+#include "multizone/blocks.h"
+
+#include "results/messages_file.h"
+#include "results/result_file.h"
+#include "xmlinput/preprocessor.h"
+
+namespace qel {
+
+bool ReadBlock(const std::string& inputFile, CQEL02Data& model) {
+    return CQELPreProcess(inputFile, model).ReadProject();
+}
+
+bool CheckCoupledZone(CQEL02Data& zone) {
+    const size_t earlierRecords = zone.m_errorRecords.size();
+    return zone.CheckInput() || (zone.TakeError153() && zone.m_errorRecords.size() == earlierRecords);
+}
+
+void MergeConstructions(const Building& zone, Building& master) {
+    for (const CMaterialdata& material : zone.m_materials) {
+        if (!FindByName(master.m_materials, material.m_name)) master.m_materials.push_back(material);
+    }
+    for (const CVaggardata& wall : zone.m_wallParts) {
+        if (!FindByName(master.m_wallParts, wall.m_name)) master.m_wallParts.emplace_back().CopyFrom(wall);
+    }
+}
+
+bool SettlePeriod(CQEL02Data& run, int daysInYear) {
+    if (!run.m_lastDayGiven) run.m_lastDay = daysInYear;
+    const bool withinYear = run.m_firstDay >= 1 && run.m_firstDay <= run.m_lastDay && run.m_lastDay <= daysInYear;
+    return withinYear || run.Fail(MessageCode::DayOutOfRange);
+}
+
+void WriteResultFile(const CQEL02Data& model, CQEL02Data& run) {
+    if (WriteResultXml(model, model.m_outputPath)) return;
+    run.m_resultFileMissing = true;
+    run.AddMessage("Could not write the result file: " + model.m_outputPath);
+}
+
+void WriteMessages(const CQEL02Data& model) {
+    WriteMessagesFile(model.m_errorRecords, model.m_logPath);
+}
+
+}  // namespace qel
