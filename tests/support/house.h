@@ -19,7 +19,8 @@ using synthetic::SteadyWeather;
 /// - Placements "south wall", "west wall", "north wall" and "east wall" (21 m² each), "south window" and so on (4 m²
 ///   each), "roof" and "slab" (100 m² each), in that order.
 /// - The operating case "home" (21 to 27 °C), in force all year by the hour set "operation".
-/// - The ventilation unit "unit" with the control "unit" (80 % recovery) and the hour set "ventilation" (0.5 air changes
+/// - The ventilation unit "unit" with the control "unit" (80 % recovery) and the hour set "ventilation" (0.5 air
+/// changes
 ///   an hour in and out).
 /// - Heating and cooling without limits.
 std::unique_ptr<CQEL02Data> MakeHouse();
