@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/country.h"
 #include "platform/text.h"
 
 namespace qel {
@@ -42,7 +43,7 @@ void ErrorList::ClearErrors() {
 }
 
 std::string ErrorList::ResourceText(Resource resource, const std::vector<std::string>& arguments) const {
-    return IsCoreMode() ? std::string() : Substitute(BuiltInText(resource), arguments);
+    return IsCoreMode() ? std::string() : Substitute(CoreSettings().Text(resource), arguments);
 }
 
 }  // namespace qel

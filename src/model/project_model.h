@@ -52,6 +52,7 @@ public:
     // Each operation that returns bool has put the cause of a failure in the error list.
 
     // Defined in model/.
+    void SetCodeVersion(int countryCode);
     bool ReadClimateFile(std::string_view path);
     bool CheckInput();
     bool CheckCentralSystems();
@@ -74,12 +75,14 @@ public:
 
     // Defined in projectfile/.
     bool LoadProject(std::string_view path);
+    bool ReadProjectFile(std::string_view path);
     bool WriteProjectFile(std::string_view path);
     bool ReadClimate(std::string_view path);
     bool HasReferenceClimate() const;
     void CreateDefaultFormFactors();
     void ReadWindFormFactors();
     void ReadColdMediaCatalogue();
+    void ReadHourSetCatalogue();
 };
 
 }  // namespace qel

@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 
 namespace qel {
@@ -18,6 +20,14 @@ std::string_view Extension(std::string_view path) {
 std::string WithExtension(std::string_view path, std::string_view extension) {
     path.remove_suffix(Extension(path).size());
     return std::string(path).append(extension);
+}
+
+std::string LibraryFolder() {
+    Dl_info library{};
+    const bool known = dladdr(reinterpret_cast<const void*>(&LibraryFolder), &library) != 0 && library.dli_fname;
+    const std::filesystem::path folder = std::filesystem::path(known ? library.dli_fname : "").parent_path();
+    std::error_code ignored;
+    return (folder.empty() ? std::filesystem::current_path(ignored) : folder).string();
 }
 
 FileContents ReadFile(std::string_view path) {

@@ -19,6 +19,9 @@ std::string_view Extension(std::string_view path);
 /// Puts `extension`, given with its dot, in the place of the file's own, or appends it. Folders stay as they are.
 std::string WithExtension(std::string_view path, std::string_view extension);
 
+/// The folder that this library's own file lies in; the working directory when that is not known.
+std::string LibraryFolder();
+
 struct FileContents {
     std::string bytes;
     std::string failure;  ///< why the file could not be read; empty when it could

@@ -48,15 +48,29 @@ int NearestInt(long long value) {
 
 }  // namespace
 
-double ParseDouble(std::string_view text) {
-    const auto [negative, digits] = SplitSign(text);
+std::optional<double> TakeDouble(std::string_view& rest) {
+    const auto [negative, digits] = SplitSign(rest);
     double value = 0;
     const auto [end, error] = std::from_chars(digits.begin(), digits.end(), value);
-    if (error == std::errc::invalid_argument) return 0;
+    if (error == std::errc::invalid_argument) return std::nullopt;
     if (error == std::errc::result_out_of_range && IsTooLarge({digits.begin(), end})) {
         value = std::numeric_limits<double>::infinity();
     }
+    rest = {end, digits.end()};
     return negative ? -value : value;
+}
+
+std::optional<int> TakeInt(std::string_view& rest) {
+    const std::string_view digits = SplitSign(rest).digits;
+    const size_t length = std::min(digits.find_first_not_of("0123456789"), digits.size());
+    if (length == 0) return std::nullopt;
+    const int value = ParseInt(rest);
+    rest = digits.substr(length);
+    return value;
+}
+
+double ParseDouble(std::string_view text) {
+    return TakeDouble(text).value_or(0);
 }
 
 int ParseInt(std::string_view text) {

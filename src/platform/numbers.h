@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,10 @@ double TextToDouble(std::string_view text);
 
 /// Like ParseInt, but a number too large for an int gives 0.
 int TextToInt(std::string_view text);
+
+/// Remove a number from the front of `rest`, as scanf does. Nothing, and no change, when it does not begin with one.
+std::optional<double> TakeDouble(std::string_view& rest);
+std::optional<int> TakeInt(std::string_view& rest);
 
 /// Replaces every comma by a point and returns how many there were.
 int CommaToPoint(std::string& text);
