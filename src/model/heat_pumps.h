@@ -13,8 +13,8 @@ enum class HeatSource : int { ExhaustAir = 0, Rock = 1, Soil = 2, Sea = 3, AirTo
 /// Which demand a heat pump serves first.
 enum class HeatPumpPriority : int { HotWater = 0, Heating = 1 };
 
-/// By how much the heating water is warmed at the rating point.
-enum class RatingStandard : int { Rise20K = 0, Rise5K = 1 };
+/// By how much the heating water is warmed at the rating point. One that is not stated counts as 20 K.
+enum class RatingStandard : int { NotStated = -1, Rise20K = 0, Rise5K = 1 };
 
 /// A heat-pump unit on the water circuit.
 struct CHeatpumpData1 {

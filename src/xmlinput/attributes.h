@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 
@@ -56,6 +57,16 @@ void ReadAttributes(CXmlNode node, const Attribute<Record> (&table)[N], std::typ
         } else {
             record.*std::get<std::string Record::*>(member) = node.GetAttribute(name);
         }
+    }
+}
+
+/// Reads a group of attributes whose names are `prefix` followed by the table's.
+template <class Record, size_t N>
+void ReadPrefixedAttributes(CXmlNode node, std::string_view prefix, const Attribute<Record> (&table)[N],
+                            std::type_identity_t<Record>& record) {
+    for (const auto& [suffix, member, whenAbsent] : table) {
+        const std::string name = std::string(prefix) + suffix;
+        ReadAttributes<Record>(node, {{name.c_str(), member, whenAbsent}}, record);
     }
 }
 

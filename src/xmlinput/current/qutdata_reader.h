@@ -18,8 +18,8 @@ public:
     bool Load(std::string_view path);
 
 private:
-    bool ReadRoot();
     bool ReadIo(CXmlNode root);
+    bool ReadEnvironment(CXmlNode root);
     bool ReadBuilding(CXmlNode root);
     bool ReadBuildingParts(CXmlNode building);
     bool ReadBuildingSystems(CXmlNode building);
