@@ -48,12 +48,36 @@ enum class MessageCode : int {
     TankTemperaturesReversed = 50,
     ReferenceClimateMissing = 51,
 
-    UnknownActivity = 65,  ///< activity
+    NoOrientationTable = 53,
+    NoHeatPumpType = 54,
+    UnknownHeatPumpType = 55,  ///< type
+    BuildingHeightNotPositive = 56,
+    FloorAreaNotPositive = 57,
 
+    NoZone = 59,
+    NoBuildingPeriod = 60,
+    NoStructure = 61,
+    NoPlacement = 62,
+    NotInCatalogue = 63,         ///< building part, ventilation type or heat exchanger
+    UnknownActivityOrCase = 64,  ///< activity or operating case
+    UnknownActivity = 65,        ///< activity
+    MaterialsNotRead = 66,
+    ShadingsNotRead = 67,
     UnknownSolarCollector = 68,
 
-    FormFactorCount = 80,  ///< text
+    WallNotRead = 70,    ///< building part
+    WindowNotRead = 71,  ///< building part
+    VentilationIncomplete = 72,
+    EmptyPartLabel = 73,
+    UnknownPartType = 74,  ///< building part
+    EmptyPartName = 75,
+    NoHeatLayerMaterial = 76,
+    SpecialLayerNotRead = 77,
+    UnknownCoolerType = 78,       ///< type
+    OrientationWithoutCode = 79,  ///< orientation
+    FormFactorCount = 80,         ///< text
 
+    UnknownWindDirection = 82,
     MissingVersion = 83,      ///< "version", or the kind of file
     WrongVersion = 84,        ///< the version expected or found, or the kind of file
     NoThermalBlock = 85,      ///< "ZUT"

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/project_model.h"
+#include "xmlinput/read_log.h"
 #include "xmlinput/xml_file.h"
 
 namespace qel {
@@ -20,10 +21,15 @@ public:
     /// Reads a project in the current form, or else in the legacy form.
     bool ReadProject();
 
+    const ReadLog& Log() const { return m_log; }
+
 private:
+    bool ReadLegacyProject();
+
     CQEL02Data& m_model;
     std::string m_projectPath;
     CXmlFile m_xml;
+    ReadLog m_log;
 };
 
 }  // namespace qel
