@@ -73,6 +73,11 @@ struct CentralCooling {
     double district = 0;
     double machine = 0;
     double passive = 0;
+
+    friend CentralCooling operator*(double share, const CentralCooling& whole) {
+        return {share * whole.cooling,  share * whole.machinePower, share * whole.pumpPower,
+                share * whole.district, share * whole.machine,      share * whole.passive};
+    }
 };
 
 /// What the central plants offer one zone in one hour. W.
@@ -112,7 +117,7 @@ struct CoupledRun {
     std::vector<HourlySeries> m_neighbourTemperatures;   ///< °C
     std::vector<HourlySeries> m_neighbourTemperatures2;  ///< g/kg of moisture
 
-    // The run's layout, where it is kept in a packed project file.
+    // The run's layout, from its run file or a packed project file.
     std::vector<CBorderData> m_borders;
     std::vector<CZoneDataX> m_zoneDescriptors;
     std::vector<CZoneDataX> m_centralDescriptors;

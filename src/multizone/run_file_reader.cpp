@@ -180,9 +180,7 @@ bool CZutdataReader::ReadConnections() {
 }
 
 bool CZutdataReader::CalculateCoupledBlocks() {
-    for (const CZoneDataX& central : m_model.m_centralDescriptors) m_multiZone.AddCentral(central);
-    for (const CZoneDataX& zone : m_model.m_zoneDescriptors) m_multiZone.AddZone(zone);
-    for (const CBorderData& border : m_model.m_borders) m_multiZone.AddBorder(border);
+    m_multiZone.AddMasterLayout();
     if (!m_multiZone.Run()) return false;
 
     for (const auto& zone : m_model.m_zoneModels) WriteResultFile(*zone, m_model);
