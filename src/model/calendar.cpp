@@ -1,8 +1,14 @@
 #include "model/calendar.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace qel {
+
+int Calendar::WeekOfDay(int day) const {
+    const int firstMonday = std::clamp(m_firstWeekday, 1, kDaysPerWeek) + 1 - kDaysPerWeek;
+    return (day - firstMonday) / kDaysPerWeek + 1;
+}
 
 int Calendar::MonthOfDay(int day) const {
     if (day < 1) return -1;

@@ -40,6 +40,9 @@ struct Calendar {
     /// The day that lies `lag` days before `day`, wrapping round to the end of the same year.
     int DayBefore(int day, int lag) const { return day > lag ? day - lag : day - lag + DaysInYear(); }
 
+    /// Weeks begin on Mondays, and week 1 holds 1 January.
+    int WeekOfDay(int day) const;
+
     /// 1 to 12; -1 for a day that the year does not have.
     int MonthOfDay(int day) const;
 };
