@@ -86,6 +86,7 @@ constexpr Entry kTexts[] = {
     {Resource::UnknownVentilationControl, "The ventilation unit %s has no control."},
     {Resource::ScheduleGapOrOverlap, "The operating periods overlap or leave a gap."},
     {Resource::ReportValue51, "Report value"},
+    {Resource::InvalidDetailOrientation, "A two-dimensional part has the invalid orientation %s."},
     {Resource::UnknownHeatPump, "There is no heat-pump type %s."},
     {Resource::Monday, "Monday"},
     {Resource::Tuesday, "Tuesday"},

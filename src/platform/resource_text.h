@@ -84,6 +84,7 @@ enum class Resource : int {
     UnknownVentilationControl = 735,
     ScheduleGapOrOverlap = 738,
     ReportValue51 = 739,
+    InvalidDetailOrientation = 741,
     UnknownHeatPump = 774,
     Monday = 806,
     Tuesday = 807,

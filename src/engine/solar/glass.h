@@ -1,5 +1,7 @@
-// How the transmittance of glass falls as the light strikes it more obliquely.
+// What window glass lets through, and how it gives off what it absorbs.
 #pragma once
+
+#include <cmath>
 
 namespace qel {
 
@@ -19,5 +21,29 @@ constexpr double GlassAngleFactor(double cosIncidence) {
 
 /// The angle factor of light from the sky and the ground, which comes from all directions.
 constexpr double kDiffuseAngleFactor = 0.7;
+
+/// A pane of 6 mm glass that warms and cools during steps of one length.
+class PaneLag {
+public:
+    explicit PaneLag(double timeStep) : m_timeStep(timeStep), m_decay(std::exp(-timeStep * kCoefficient / kCapacity)) {}
+
+    /// s
+    double TimeStep() const { return m_timeStep; }
+
+    /// Moves `rise`, the K by which sunlight has warmed the pane, to the end of a step in which the pane absorbs
+    /// `absorbed`. Returns the mean heat that it gives the room meanwhile. Both are W/m².
+    double Advance(double& rise, double absorbed) const {
+        const double warming = (absorbed / kCoefficient - rise) * (1 - m_decay);
+        rise += warming;
+        return absorbed - warming * (kCapacity / m_timeStep);
+    }
+
+private:
+    static constexpr double kCoefficient = 8.29;             // W/m²K, to the room
+    static constexpr double kCapacity = 0.006 * 2500 * 750;  // J/m²K
+
+    double m_timeStep;
+    double m_decay;
+};
 
 }  // namespace qel

@@ -70,9 +70,8 @@ Sun SunPath::SunOfHour(int hour) const {
     return {direction, std::asin(direction.up), m_extraterrestrialRadiation};
 }
 
-double SunPath::SolarAzimuth(int hour, double altitude) const {
-    const Angle height(altitude);
-    const double cosAzimuth = (m_latitude.sin * height.sin - m_declination.sin) / (m_latitude.cos * height.cos);
+double SunPath::SolarAzimuth(int hour, const Angle& altitude) const {
+    const double cosAzimuth = (m_latitude.sin * altitude.sin - m_declination.sin) / (m_latitude.cos * altitude.cos);
     const double fromSouth = std::acos(std::clamp(cosAzimuth, -1.0, 1.0));
     return hour <= kNoon ? 2 * kPi - fromSouth : fromSouth;
 }

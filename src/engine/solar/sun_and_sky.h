@@ -55,7 +55,7 @@ public:
     Sun SunOfHour(int hour) const;
 
     /// From south towards west, 0 to 2π: where the sun stands at that altitude, on the hour's side of noon.
-    double SolarAzimuth(int hour, double altitude) const;
+    double SolarAzimuth(int hour, const Angle& altitude) const;
 
 private:
     Angle m_latitude;
@@ -78,6 +78,11 @@ struct Sunlight {
 
 /// Splits measured global radiation into beam and diffuse by how clear the sky is. The sun must be up.
 Sunlight SplitGlobalRadiation(double global, const Sun& sun);
+
+/// The share of a plane's view that the sky takes up, by its tilt from facing up.
+inline double SkyViewFactor(double tilt) {
+    return (1 + std::cos(tilt)) / 2;
+}
 
 /// Long-wave radiation from a cloudless sky, W/m², over air of a temperature in °C and a relative humidity in %.
 double SkyRadiation(double temperature, double relativeHumidity);

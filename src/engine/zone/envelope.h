@@ -61,6 +61,11 @@ struct Window : Placement {
     double m_leakageStep = 0;  ///< after that control has been evaluated again within the hour
 };
 
+/// Windows in floors, in the ground or towards sunless air take in no sun.
+inline bool AdmitsSun(const Window& window) {
+    return IsFacade(window.m_boundaryType) || window.m_boundaryType == BoundaryType::Roof;
+}
+
 struct Envelope {
     std::vector<Surface> m_surfaces;  ///< those with another space, the ground or outdoor air behind them
     std::vector<Surface> m_internalSurfaces;
@@ -79,7 +84,19 @@ struct Envelope {
 };
 
 /// Builds the envelope and its network from the model's placements, and gives the model its shell area, average
-/// U-value, window area and total leakage. On failure the cause is in the model's error list.
-std::optional<Envelope> BuildEnvelope(CQEL02Data& model);
+/// U-value, window area and total leakage. `master` is that of a coupled run, which must have a temperature series
+/// for every neighbour of the zone. On failure the cause is in the model's error list.
+std::optional<Envelope> BuildEnvelope(CQEL02Data& model, const CQEL02Data* master = nullptr);
+
+/// The temperatures of the zone behind a part. Null outside a coupled run, and where there is no such zone.
+const HourlySeries* NeighbourSeries(const CQEL02Data* master, BoundaryType type);
+
+/// W/m²K: what is left of the external surface coefficient without its long-wave part.
+constexpr double ExternalConvection(const Building& building) {
+    constexpr double kRadiativeCoefficient = 4.63;  // W/m²K, at the usual emissivity
+    constexpr double kUsualEmissivity = 0.9;
+    return building.m_externalSurfaceCoefficient -
+           kRadiativeCoefficient * building.m_externalEmissivity / kUsualEmissivity;
+}
 
 }  // namespace qel
