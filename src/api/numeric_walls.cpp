@@ -134,7 +134,7 @@ void COMW(double* resistance1, double* capacity1, double* resistance2, double* c
     for (size_t s = 0; s < walls.layerResistance.size(); ++s) {
         const double resistance = walls.layerResistance[s];
         layerResistance[s] = resistance;
-        *uTimesArea += area[s] / (resistance + kUValueSurfaceResistance);
+        *uTimesArea += area[s] / (resistance + kSurfaceResistances);
         if (std::abs(resistance) >= kLeastCountedResistance &&
             BoundaryType{boundaryType[s]} != BoundaryType::Internal) {
             *externalArea += area[s];

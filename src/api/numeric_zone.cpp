@@ -10,7 +10,8 @@ using namespace qel;
 namespace {
 
 double LimitOf(const int32_t* limited, const double* limit) {
-    return *limited == 1 ? *limit : kUnlimited;
+    if (*limited == 1) return *limit;
+    return kUnlimited;
 }
 
 /// Inverts the first `size` rows and columns of a 3 × 3 array in place, and returns them.

@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace qel {
+#include "numeric/wall_response.h"
 
-/// m²K/W, the inner and the outer surface resistance that a U-value includes.
-constexpr double kSurfaceResistances = 0.17;
+namespace qel {
 
 struct CMaterialdata {
     std::string m_name = " ";

@@ -15,7 +15,7 @@ constexpr double kInnerResistanceShare = 0.9;
 double BridgedResistance(const RoomSurface& surface) {
     const double plain = LayerResistance(surface.layers);
     if (surface.deltaU == 0 || plain == 0) return plain;
-    return 1 / (1 / (plain + kUValueSurfaceResistance) + surface.deltaU) - kUValueSurfaceResistance;
+    return 1 / (1 / (plain + kSurfaceResistances) + surface.deltaU) - kSurfaceResistances;
 }
 
 SurfaceResponse ResponseOf(const RoomSurface& surface) {

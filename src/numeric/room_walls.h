@@ -8,9 +8,6 @@
 
 namespace qel {
 
-/// m²K/W, the inner and the outer surface resistance that a U-value includes.
-constexpr double kUValueSurfaceResistance = 0.17;
-
 struct RoomSurface {
     std::span<const Layer> layers;  ///< from the far side to the room
     double area = 0;                ///< m²

@@ -8,6 +8,9 @@ namespace qel {
 
 using Complex = std::complex<double>;
 
+/// m²K/W, the inner and the outer surface resistance that a U-value includes.
+constexpr double kSurfaceResistances = 0.17;
+
 struct Layer {
     double thickness = 0;     ///< m
     double conductivity = 0;  ///< W/mK
