@@ -75,6 +75,9 @@ struct CHeatpumpData2 {
     PerformanceTable m_compressorTable{};          ///< W
     PerformanceTable m_hotGasTable{};              ///< W
     PerformanceTable m_hotGasTemperatureTable{};   ///< °C
+
+    /// What the fan and the pump of the source use, as a share of the source heat.
+    double SourceAuxiliaryShare() const { return (m_circulationFanQuota + m_coldCarrierPumpQuota) / 100; }
 };
 
 struct HeatPumps {
@@ -91,6 +94,9 @@ struct HeatPumps {
     double m_heatPumpPlantValue2 = 0;  ///< m³ of water besides that in the radiators
 
     std::vector<std::string> m_heatPumpDesignMessages;  ///< of the last design
+
+    /// The model must have passed its check.
+    const CHeatpumpData2& TypeOf(const CHeatpumpData1& unit) const { return m_heatPumpTypes.at(unit.m_typeIndex); }
 };
 
 }  // namespace qel

@@ -53,4 +53,7 @@ struct CColdmediadata1 {
     int m_efficiencyCount = 0;               ///< how many of them were read from a file
 };
 
+/// The refrigerant for heat pumps that come without one.
+CColdmediadata1 BuiltInRefrigerant(const std::string& name);
+
 }  // namespace qel

@@ -6,6 +6,7 @@ namespace qel {
 constexpr double kZeroCelsius = 273;           // K, as rounded in all the fits
 constexpr double kStandardPressure = 1013.21;  // hPa
 constexpr double kNominalAirDensity = 1.2;     // kg/m³, where the temperature is not taken into account
+constexpr double kAirSpecificHeat = 1000;      // J/kgK
 constexpr double kLatentHeat = 2500;           // J/g, of condensation
 constexpr double kFusionHeat = 334;            // J/g, of freezing
 constexpr double kSecondsPerHour = 3600;
