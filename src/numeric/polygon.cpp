@@ -18,24 +18,25 @@ double SignedArea(const Polygon& polygon) {
     return twice / 2;
 }
 
-/// The part of a polygon to the left of the line from `a` to `b`, or on it.
-Polygon LeftOf(const Polygon& polygon, const Point& a, const Point& b) {
+/// Cuts away what lies to the right of the line from `a` to `b`.
+void KeepLeftOf(Polygon& polygon, const Point& a, const Point& b) {
     const auto leftness = [&](const Point& p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
-    Polygon kept;
-    if (polygon.size() == 0) return kept;
-    Point from = polygon.back();
+    if (std::ranges::all_of(polygon, [&](const Point& p) { return leftness(p) >= 0; })) return;
+
+    const Polygon whole = polygon;
+    polygon.Clear();
+    Point from = whole.back();
     double fromSide = leftness(from);
-    for (const Point& to : polygon) {
+    for (const Point& to : whole) {
         const double toSide = leftness(to);
         if (fromSide * toSide < 0) {
             const double span = toSide - fromSide;
-            kept.Add({(from.x * toSide - to.x * fromSide) / span, (from.y * toSide - to.y * fromSide) / span});
+            polygon.Add({(from.x * toSide - to.x * fromSide) / span, (from.y * toSide - to.y * fromSide) / span});
         }
-        if (toSide >= 0) kept.Add(to);
+        if (toSide >= 0) polygon.Add(to);
         from = to;
         fromSide = toSide;
     }
-    return kept;
 }
 
 double RoundToThousandths(double value) {
@@ -65,11 +66,10 @@ Polygon PolygonOverlap(const Polygon& frame, const Polygon& shape) {
     Polygon inside = shape;
     Point from = frame.back();
     for (const Point& to : frame) {
-        inside = frameArea > 0 ? LeftOf(inside, from, to) : LeftOf(inside, to, from);
+        KeepLeftOf(inside, frameArea > 0 ? from : to, frameArea > 0 ? to : from);
         from = to;
     }
-    inside = Rounded(inside);
-    return Area(inside) > 0 ? inside : Polygon();
+    return Rounded(inside);
 }
 
 }  // namespace qel

@@ -29,6 +29,8 @@ public:
         if (m_size < kMaxCorners) m_corners[m_size++] = corner;
     }
 
+    void Clear() { m_size = 0; }
+
     size_t size() const { return m_size; }
     const Point* begin() const { return m_corners.data(); }
     const Point* end() const { return begin() + m_size; }
@@ -41,12 +43,12 @@ private:
 
 double Area(const Polygon& polygon);
 
-/// What two polygons have in common, its corners rounded to thousandths; no corners when they share no area.
+/// What two polygons have in common, its corners rounded to thousandths; no corners when they do not meet.
 /// `frame` should be the more compact one: the corners of `shape` may lie very far away without loss of accuracy.
 Polygon PolygonOverlap(const Polygon& frame, const Polygon& shape);
 
 inline double PolygonOverlapArea(const Polygon& frame, const Polygon& shape) {
-    return Area(PolygonOverlap(frame, shape));
+    return frame.size() == 0 || shape.size() == 0 ? 0 : Area(PolygonOverlap(frame, shape));
 }
 
 }  // namespace qel

@@ -25,7 +25,8 @@ Point ShadowPointOnPlane(const Angle& altitude, const Angle& relativeAzimuth, co
             (altitude.cos * relativeAzimuth.cos * tilt.cos - altitude.sin * tilt.sin) / cosIncidence};
 }
 
-DevicePlate::DevicePlate(DeviceSide side, const DeviceAngles& angles, double aspectRatio) : m_aspectRatio(aspectRatio) {
+DevicePlate::DevicePlate(DeviceSide side, const DeviceAngles& angles, double aspectRatio)
+    : m_window{{0, 0}, {0, 1}, {aspectRatio, 1}, {aspectRatio, 0}} {
     const bool isFin = side == kRight || side == kLeft;
     const double across = isFin ? aspectRatio : 1;
     const double cotThorn = Cotangent(Radians(angles.m_thorn));
@@ -48,8 +49,7 @@ DevicePlate::DevicePlate(DeviceSide side, const DeviceAngles& angles, double asp
 
 Polygon DevicePlate::ShadowOnWindow(const Point& pinShadow) const {
     const auto cast = [&](const Point& p) { return Point{p.x + m_depth * pinShadow.x, p.y + m_depth * pinShadow.y}; };
-    const Polygon window{{0, 0}, {0, 1}, {m_aspectRatio, 1}, {m_aspectRatio, 0}};
-    return PolygonOverlap(window, {m_wallEdge.from, m_wallEdge.to, cast(m_outerEdge.to), cast(m_outerEdge.from)});
+    return PolygonOverlap(m_window, {m_wallEdge.from, m_wallEdge.to, cast(m_outerEdge.to), cast(m_outerEdge.from)});
 }
 
 double ShadedArea(const std::array<Polygon, kDeviceCount>& shadows) {
@@ -62,7 +62,7 @@ double ShadedArea(const std::array<Polygon, kDeviceCount>& shadows) {
 }
 
 // The hemisphere is cut into bands of altitude, and each band into patches about as wide as they are high.
-double BlockedDiffuseShare(const DevicePlate& plate, double aspectRatio, const Angle& tilt, Hemisphere hemisphere) {
+double BlockedDiffuseShare(const DevicePlate& plate, const Angle& tilt, Hemisphere hemisphere) {
     constexpr int kBands = 20;
     const double bandHeight = (hemisphere == Hemisphere::Sky ? kPi : -kPi) / 2 / kBands;
     double whole = 0;
@@ -76,10 +76,10 @@ double BlockedDiffuseShare(const DevicePlate& plate, double aspectRatio, const A
             if (cosIncidence <= 0) continue;
             const double light = GlassAngleFactor(cosIncidence) * cosIncidence * altitude.cos / patches;
             whole += light;
-            blocked += light * Area(plate.ShadowOnWindow(ShadowPointOnPlane(altitude, azimuth, tilt))) / aspectRatio;
+            blocked += light * Area(plate.ShadowOnWindow(ShadowPointOnPlane(altitude, azimuth, tilt)));
         }
     }
-    return whole > 0 ? blocked / whole : 1;
+    return whole > 0 ? blocked / (whole * plate.WindowArea()) : 1;
 }
 
 }  // namespace qel

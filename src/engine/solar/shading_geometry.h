@@ -25,6 +25,8 @@ public:
     DevicePlate() = default;
     DevicePlate(DeviceSide side, const DeviceAngles& angles, double aspectRatio);
 
+    double WindowArea() const { return Area(m_window); }
+
     /// The part of the window in its shadow, given the shadow of a unit pin.
     Polygon ShadowOnWindow(const Point& pinShadow) const;
 
@@ -33,7 +35,7 @@ private:
         Point from, to;
     };
 
-    double m_aspectRatio = 1;
+    Polygon m_window;
     double m_depth = 0;  ///< of its outer edge from the wall
     Edge m_wallEdge;
     Edge m_outerEdge;  ///< projected straight on to the wall
@@ -45,6 +47,6 @@ double ShadedArea(const std::array<Polygon, kDeviceCount>& shadows);
 enum class Hemisphere { Sky, Ground };
 
 /// The share that a device takes away of the light that an evenly bright hemisphere sends through the glass.
-double BlockedDiffuseShare(const DevicePlate& plate, double aspectRatio, const Angle& tilt, Hemisphere hemisphere);
+double BlockedDiffuseShare(const DevicePlate& plate, const Angle& tilt, Hemisphere hemisphere);
 
 }  // namespace qel

@@ -48,8 +48,8 @@ void WindowShading::DiffuseShadingFactors(DeviceSide side, int hoursInYear) {
 
     const DevicePlate plate(side, largest, m_aspectRatio);
     device.maxThorn = largest.m_thorn;
-    device.skyShade = BlockedDiffuseShare(plate, m_aspectRatio, m_tilt, Hemisphere::Sky);
-    if (side == kLower) device.groundShade = BlockedDiffuseShare(plate, m_aspectRatio, m_tilt, Hemisphere::Ground);
+    device.skyShade = BlockedDiffuseShare(plate, m_tilt, Hemisphere::Sky);
+    if (side == kLower) device.groundShade = BlockedDiffuseShare(plate, m_tilt, Hemisphere::Ground);
 }
 
 void WindowShading::MoveDevice(DeviceSide side, int hourIndex) {
