@@ -18,7 +18,6 @@ constexpr Entry kTexts[] = {
     {Resource::Floor, "FLOOR"},
     {Resource::GivenTemperature, "TEMP"},
     {Resource::GivenTemperatureInside, "TEMP_I"},
-    {Resource::WallWithoutOrientation, "A wall has the invalid orientation %s."},
     {Resource::BasementWall0To1m, "BW 0-1 m"},
     {Resource::BasementWall1To2m, "BW 1-2 m"},
     {Resource::BasementWallBelow2m, "BW >2 m"},

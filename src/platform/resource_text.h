@@ -16,7 +16,6 @@ enum class Resource : int {
     Floor = 8,
     GivenTemperature = 9,
     GivenTemperatureInside = 10,
-    WallWithoutOrientation = 11,
     BasementWall0To1m = 12,
     BasementWall1To2m = 13,
     BasementWallBelow2m = 14,
