@@ -205,4 +205,19 @@ void CMultiZoneCalc::SortPriorityLevels() {
     }
 }
 
+/// The check of a plant's systems does not ask for a climate, as a plain heater or cooler works without one.
+bool CMultiZoneCalc::CheckPlantClimates() {
+    for (int central = 0; central < CentralCount(); ++central) {
+        CQEL02Data& plant = CentralModel(central);
+        const auto serves = [&](Service service) { return !m_centrals[central].m_customers[service].empty(); };
+        const bool needsWeather = serves(kSolarService) || serves(kHeatPumpService) ||
+                                  (serves(kCoolingService) && plant.m_coolerType == CoolerType::WaterMachine);
+        if (plant.m_climateLoaded || !needsWeather) continue;
+        plant.AddError(MessageCode::ClimateMissing, plant.m_climateName);
+        WriteMessages(plant);
+        return FailWithText(ErrorInBlock(m_centrals[central]));
+    }
+    return true;
+}
+
 }  // namespace qel

@@ -84,7 +84,7 @@ bool CMultiZoneCalc::Run() {
     ShareSettings();
     ResolveCentralLinks();
     SortPriorityLevels();
-    if (!CalculateFirstPass() || !IterateUntilAgreement()) return false;
+    if (!CheckPlantClimates() || !CalculateFirstPass() || !IterateUntilAgreement()) return false;
     Complete();
     ClearLists();
     return true;

@@ -62,6 +62,7 @@ private:
     void ShareSettings();
     void ResolveCentralLinks();
     void SortPriorityLevels();
+    bool CheckPlantClimates();
 
     // The calculation, in multi_zone_calc.cpp.
     bool CalculateFirstPass();

@@ -1,0 +1,107 @@
+#include "multizone/central_supply.h"
+
+#include <gmock/gmock.h>
+
+#include <deque>
+
+#include "multizone/priority_sharing.h"
+#include "support/house.h"
+
+namespace qel {
+namespace {
+
+using testing::DoubleNear;
+using testing::Pointwise;
+
+TEST(ShareByPriority, ServesLevelsFromTheTopAndZonesByWeight) {
+    const struct {
+        const char* what;
+        double offer;
+        double pumpShare;
+        std::vector<Claim> claims;
+        std::vector<double> supplied;
+    } cases[] = {
+        {"a short plant", 4, 0, {{0, 2, 2}, {0, 6, 6}}, {1, 3}},
+        {"the rest goes down", 10, 0, {{2, 2, 2}, {2, 6, 6}, {-1, 5, 5}}, {2, 6, 2}},
+        {"nothing is left", 5, 0, {{2, 7, 7}, {1, 1, 1}}, {5, 0}},
+        {"weights, not demands, divide", 10, 0, {{0, 4, 1}, {0, 4, 3}}, {2, 6}},
+        {"an idle level takes nothing", 5, 0, {{2, 0, 0}, {1, 3, 3}}, {0, 3}},
+        {"no offer", 0, 0, {{0, 3, 3}}, {0}},
+        {"the pump's part is held back", 10, 0.25, {{0, 50, 50}}, {8}},
+    };
+    for (auto [what, offer, pumpShare, claims, supplied] : cases) {
+        ShareByPriority(claims, offer, pumpShare);
+        std::vector<double> actual;
+        for (const Claim& claim : claims) actual.push_back(claim.share * offer);
+        EXPECT_THAT(actual, Pointwise(DoubleNear(1e-12), supplied)) << what;
+    }
+}
+
+/// A plant with zones whose period is the first hour of day 100.
+class CentralSupplyTest : public testing::Test {
+protected:
+    static constexpr int kDay = 100;
+
+    CQEL02Data& AddZone(int priority, const CEnergiResultat& need, bool wholeDemand = true) {
+        CQEL02Data& model = m_models.emplace_back();
+        model.m_hourResults = {need};
+        model.m_centralSupply.resize(kMaxHoursPerYear);
+        const auto& block = m_blocks.emplace_back(CZoneVectorData{{.m_blockFlag = wholeDemand}, {DemandOf(need)}});
+        m_customers.push_back({&block, &model, priority});
+        return model;
+    }
+
+    SupplyNetwork Network() { return {*m_plant, m_customers, kDay}; }
+    const CentralSupply& SupplyOf(int zone) const { return m_models[zone].m_centralSupply[HourIndex(kDay, 1)]; }
+
+    std::unique_ptr<CQEL02Data> m_plant = test::MakeHouse();
+    std::deque<CQEL02Data> m_models;
+    std::deque<CZoneVectorData> m_blocks;
+    std::vector<Customer> m_customers;
+};
+
+TEST_F(CentralSupplyTest, AZoneMayAskOnlyForWhatItsOwnHeaterLeaves) {
+    m_plant->m_heaterConstrainPower = true;
+    m_plant->m_heaterPowerConstraint = 5000;
+    AddZone(2, {.m_heating = 4, .m_heatingRoom = 4}, false).m_heaterPowerConstraint = 1000;
+    AddZone(1, {.m_heating = 4, .m_heatingRoom = 4});
+    SupplyHeating(Network());
+    EXPECT_DOUBLE_EQ(SupplyOf(0).heating, 3000);
+    EXPECT_DOUBLE_EQ(SupplyOf(1).heating, 2000);
+}
+
+TEST_F(CentralSupplyTest, ALimitedChillerSharesItsElectricityWithItsCooling) {
+    test::MakeWeatherSteady(*m_plant, {.temperature = 25});
+    m_plant->m_coolerType = CoolerType::WaterMachine;
+    m_plant->m_coolingCopLow = m_plant->m_coolingCopHigh = 4;
+    m_plant->m_coolerConstrainPower = true;
+    m_plant->m_coolerPowerConstraint = 8000;
+    AddZone(0, {.m_latentCoolingOther = 1});
+    AddZone(0, {.m_latentCoolingOther = 3});
+    SupplyCooling(Network());
+    EXPECT_DOUBLE_EQ(SupplyOf(0).cooling.cooling, 1000);
+    EXPECT_DOUBLE_EQ(SupplyOf(1).cooling.cooling, 3000);
+    EXPECT_DOUBLE_EQ(SupplyOf(1).cooling.machinePower, 750);
+    EXPECT_DOUBLE_EQ(SupplyOf(1).cooling.machine, 3750);
+}
+
+TEST_F(CentralSupplyTest, UnlimitedDistrictCoolingOffersEachZoneTwiceTheWholeLoad) {
+    m_plant->m_coolerType = CoolerType::District;
+    m_plant->m_coolingPumpQuota = 10;
+    AddZone(0, {.m_latentCoolingOther = 1});
+    AddZone(0, {.m_latentCoolingOther = 3});
+    SupplyCooling(Network());
+    EXPECT_DOUBLE_EQ(SupplyOf(0).cooling.cooling, 8000);
+    EXPECT_DOUBLE_EQ(SupplyOf(0).cooling.pumpPower, 800);
+    EXPECT_DOUBLE_EQ(SupplyOf(0).cooling.district, 8800);
+}
+
+TEST_F(CentralSupplyTest, ADxMachineServesNoZone) {
+    m_plant->m_coolerType = CoolerType::Dx;
+    AddZone(0, {.m_latentCoolingOther = 1});
+    SupplyCooling(Network());
+    EXPECT_EQ(SupplyOf(0).cooling.cooling, 0);
+}
+
+}  // namespace
+}  // namespace qel
