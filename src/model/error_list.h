@@ -54,6 +54,10 @@ struct ErrorList {
     void AddMessage(std::string_view text);
 
     void SetErrorText(std::string_view text);
+
+    /// Makes it the error text and records it as a message. Returns false.
+    bool FailWithText(std::string_view text);
+
     bool HasError(MessageCode code) const;
 
     /// Removes the first finding that the zone is airtight, and tells whether there was one.
@@ -63,6 +67,9 @@ struct ErrorList {
 
     /// A text for people with its arguments filled in; empty in the core mode.
     std::string ResourceText(Resource resource, const std::vector<std::string>& arguments = {}) const;
+
+    /// Leaves `text` as it is when there is no such resource.
+    void LoadResourceText(Resource resource, std::string& text) const;
 };
 
 }  // namespace qel

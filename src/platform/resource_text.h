@@ -101,6 +101,11 @@ enum class Resource : int {
     ReportValue1 = 1000,  ///< the names of values 2 to 49 follow it
 };
 
+/// For texts that are numbered in a row, as the weekdays are.
+constexpr Resource operator+(Resource first, int offset) {
+    return static_cast<Resource>(static_cast<int>(first) + offset);
+}
+
 /// The library's own wording, with "%s" or "%d" in the places of its arguments.
 std::string_view BuiltInText(Resource resource);
 
