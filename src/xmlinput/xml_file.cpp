@@ -1,5 +1,6 @@
 #include "xmlinput/xml_file.h"
 
+#include <libxml/entities.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
@@ -57,6 +58,39 @@ private:
     std::array<char, 256> m_message{};
     int m_line = 0;
     bool m_outOfMemory = false;
+};
+
+/// The parser leaves entity references in place, to be expanded when a value is read. Older versions of libxml2 do
+/// not limit how often a long entity is used, so a small file could stand for gigabytes.
+class ExpansionBudget {
+public:
+    /// Charges the references in and below `first` and its later siblings. False when they are too much.
+    bool Covers(const xmlNode* first) {
+        for (const xmlNode* node = first; node; node = node->next) {
+            if (node->type == XML_ENTITY_REF_NODE && !CoversReference(*node)) return false;
+            if (node->type == XML_ELEMENT_NODE && !CoversElement(*node)) return false;
+        }
+        return true;
+    }
+
+private:
+    static constexpr int kBytesPerReference = 20;  ///< so that empty entities are not free
+
+    bool CoversReference(const xmlNode& reference) {
+        const xmlEntity* entity = xmlGetDocEntity(reference.doc, reference.name);
+        if (!entity) return true;
+        m_bytesLeft -= entity->length + kBytesPerReference;
+        return m_bytesLeft >= 0 && Covers(entity->children);
+    }
+
+    bool CoversElement(const xmlNode& element) {
+        for (const xmlAttr* attribute = element.properties; attribute; attribute = attribute->next) {
+            if (!Covers(attribute->children)) return false;
+        }
+        return Covers(element.children);
+    }
+
+    long long m_bytesLeft = 1'000'000;
 };
 
 }  // namespace
@@ -137,6 +171,11 @@ bool CXmlFile::Load(std::string_view path) {
     if (!m_doc || !xmlDocGetRootElement(m_doc.get())) {
         m_doc.reset();
         m_failure = errors.FirstError();
+        return false;
+    }
+    if (m_doc->intSubset && !ExpansionBudget().Covers(m_doc->children)) {
+        m_doc.reset();
+        m_failure = "The file's entities expand to too much text";
         return false;
     }
     m_fileName = path;
