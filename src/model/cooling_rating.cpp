@@ -80,7 +80,10 @@ void CQEL02Data::RateCoolingEquipment(CCoolingequipmentData& machine) {
     machine.m_table4 = machine.m_table5 = {};
 
     const CColdmediadata1* refrigerant = FindByName(m_refrigerants, machine.m_media);
-    if (!refrigerant) return FailRating(*this, machine.m_name + ": Unknown refrigerant " + machine.m_media);
+    if (!refrigerant) {
+        return FailRating(
+            *this, "The cooling machine " + machine.m_name + " has the unknown refrigerant " + machine.m_media + '.');
+    }
     if (refrigerant->m_efficiencyCount <= 1) return TakeTablesAsGiven(*refrigerant, machine);
 
     SetDesignValues(machine);

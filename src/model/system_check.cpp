@@ -23,17 +23,6 @@ void CheckHeatPumpUnits(CQEL02Data& model) {
     }
 }
 
-void CheckCoolingMachines(CQEL02Data& model) {
-    for (CCoolingequipmentData& machine : model.m_coolingMachines) {
-        if (FindByName(model.m_refrigerants, machine.m_media)) {
-            model.RateCoolingEquipment(machine);
-        } else {
-            ReportText(model, "The cooling machine " + machine.m_name + " has the unknown refrigerant " +
-                                  machine.m_media + '.');
-        }
-    }
-}
-
 }  // namespace
 
 void CheckHeatPumpsAndCoolingMachines(CQEL02Data& model) {
@@ -41,7 +30,7 @@ void CheckHeatPumpsAndCoolingMachines(CQEL02Data& model) {
         type.m_capacityFactor = type.m_speedMax > 0 ? type.m_speedMin / type.m_speedMax : 1;
     }
     CheckHeatPumpUnits(model);
-    CheckCoolingMachines(model);
+    for (CCoolingequipmentData& machine : model.m_coolingMachines) model.RateCoolingEquipment(machine);
 
     // The air-to-air type has its tables already: from the systems file's reader, or from the packed project file.
     const std::string& airToAir = model.m_chosenHeatPumpName;

@@ -150,7 +150,8 @@ TEST_F(MachineDesign, AFailedRatingIsRecorded) {
     EXPECT_FALSE(model.m_noErrors);
     EXPECT_THAT(model.m_errorRecords,
                 ElementsAre(CErrorRecord{MessageCode::TemperaturesOutOfRange, {"generic"}},
-                            CErrorRecord{MessageCode::FreeText, {"split: Unknown refrigerant other"}}));
+                            CErrorRecord{MessageCode::FreeText,
+                                         {"The cooling machine split has the unknown refrigerant other."}}));
 }
 
 TEST_F(MachineDesign, AFailedRatingIsShownToAUser) {
