@@ -14,7 +14,8 @@ constexpr double kMaxTilt = 90;  // degrees
 /// What the catalogues hold under the name of one placement's construction.
 struct Matches {
     bool wall = false, part2D = false, part3D = false, window = false;
-    double leakage = 0;  ///< m³/h at 50 Pa
+    double leakage = 0;                 ///< m³/h at 50 Pa
+    const std::string* name = nullptr;  ///< as the closest match spells it
 };
 
 void CheckGeometry(const CByggtekData& part, int position, ErrorList& errors) {
@@ -35,23 +36,28 @@ double CheckDetail(const CVaggardata& detail, double shellAreaPerUnit, double un
 
 Matches CheckConstructionsOf(const CByggtekData& part, const Building& building, ErrorList& errors) {
     Matches matches;
+    const auto isNamed = [&](const auto& construction) {
+        if (!NamesEqual(construction.m_name, part.m_partName)) return false;
+        if (!matches.name || construction.m_name == part.m_partName) matches.name = &construction.m_name;
+        return true;
+    };
     for (const CVaggardata& wall : building.m_wallParts) {
-        if (!NamesEqual(wall.m_name, part.m_partName)) continue;
+        if (!isNamed(wall)) continue;
         matches.wall = true;
         if (part.m_boundaryType != BoundaryType::Internal) matches.leakage += wall.m_infiltration * part.m_area;
     }
     for (const C2DPartData& detail : building.m_parts2D) {
-        if (!NamesEqual(detail.m_name, part.m_partName)) continue;
+        if (!isNamed(detail)) continue;
         matches.part2D = true;
         matches.leakage += CheckDetail(detail, detail.m_areaFactor, part.m_area, errors);
     }
     for (const CVaggardata& detail : building.m_parts3D) {
-        if (!NamesEqual(detail.m_name, part.m_partName)) continue;
+        if (!isNamed(detail)) continue;
         matches.part3D = true;
         matches.leakage += CheckDetail(detail, detail.m_partValue6, part.m_area, errors);
     }
     for (const CWDOPartData& window : building.m_windowParts) {
-        if (!NamesEqual(window.m_name, part.m_partName)) continue;
+        if (!isNamed(window)) continue;
         matches.window = true;
         matches.leakage += window.m_infiltration * part.m_area;
         if (!window.m_shadingName.empty() && !FindByName(building.m_shadings, window.m_shadingName)) {
@@ -130,6 +136,8 @@ void CheckPlacements(Building& building, ErrorList& errors) {
         const Matches matches = CheckConstructionsOf(part, building, errors);
         CheckOneKindMatches(part, matches, errors);
         leakage += matches.leakage;
+        // The calculation compares names exactly, and would leave out a part whose name differs by a blank.
+        if (matches.name) part.m_partName = *matches.name;
     }
     if (leakage == 0) Report(errors, Resource::Airtight);
 }

@@ -7,7 +7,8 @@ namespace qel {
 
 // construction_check.cpp
 
-/// Also clears the levels of parts that face neither the outdoor air nor the ground.
+/// Also gives each placement the exact name of its construction, and clears the levels of internal parts and of those
+/// with a given temperature.
 void CheckPlacements(Building& building, ErrorList& errors);
 void CheckWindows(const Building& building, ErrorList& errors);
 void CheckMaterials(const Building& building, ErrorList& errors);
