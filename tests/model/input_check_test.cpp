@@ -188,10 +188,6 @@ TEST(InputCheck, Systems) {
         {"149(There is no heat-pump type rock.)", [](Model& m) { m.m_heatPumpUnits.push_back({.m_name = "rock"}); }},
         {"149(There is no heat-pump type air.)", [](Model& m) { m.m_chosenHeatPumpName = "air"; }},
         {"149(The ventilation unit unit has no control.)", [](Model& m) { m.m_ventilationControls.clear(); }},
-        {"149(The cooling machine dx has the unknown refrigerant R1.)", [](Model& m) {
-             m.m_refrigerants.push_back({.m_name = "R2"});
-             m.m_coolingMachines.push_back({.m_name = "dx", .m_media = "R1"});
-         }},
         {"", [](Model& m) { m.m_solarCollectors.push_back({.m_workTemperatureLow = 91}); }},
         {"50 68", [](Model& m) { m.m_solarCollectors.push_back({.m_workTemperatureLow = 91}); m.m_solarCollectorName = "x"; }},
         {"43 44", [](Model& m) { m.m_coolerType = CoolerType::WaterMachine; m.m_coolingTemperatureLow = 20; m.m_coolingCopLow = 3; }},
@@ -251,10 +247,13 @@ TEST(InputCheck, SettlesWhatTheCalculationReliesOn) {
 
 TEST(InputCheck, DesignsTheTypeOfEachHeatPumpUnit) {
     const auto house = MakeHouse();
+    house->m_heatPumpForRoom = true;
     house->CreateDefaultHeatPump();
+    house->ClearErrors();
     CHeatpumpData2& type = house->m_heatPumpTypes.back();
     type.m_heatingOutput = 5000;
     type.m_cop = 4;
+    type.m_warmSideTemperature = 35;
     house->m_heatPumpUnits = {{.m_name = type.m_name}, {.m_name = type.m_name}};
     for (int check = 0; check < 2; ++check) {
         ASSERT_TRUE(house->CheckInput()) << Describe(house->m_errorRecords);
@@ -267,6 +266,14 @@ TEST(InputCheck, DesignsTheTypeOfEachHeatPumpUnit) {
     type.m_warmSideTemperature = 300;
     EXPECT_FALSE(house->CheckInput());
     EXPECT_THAT(test::Codes(house->m_errorRecords), testing::ElementsAre(147, 149));
+}
+
+TEST(InputCheck, ACoolingMachineNeedsItsOwnRefrigerant) {
+    const auto house = MakeHouse();
+    house->m_refrigerants.push_back({.m_name = "R2"});
+    house->m_coolingMachines.push_back({.m_name = "dx", .m_media = "R1"});
+    EXPECT_FALSE(house->CheckInput());
+    EXPECT_EQ(Describe(house->m_errorRecords), "149(The cooling machine dx has the unknown refrigerant R1.)");
 }
 
 TEST(InputCheck, WordsItsFindingsOutsideTheCoreMode) {
@@ -289,7 +296,7 @@ TEST(InputCheck, NorwayNeedsItsReferenceClimate) {
     EXPECT_FALSE(house->CheckInput());
     EXPECT_EQ(Describe(house->m_errorRecords), "51");
 
-    catalogues.Write("reference.kli", "REF_NS3031\n");
+    catalogues.Write("reference.kli", "3   REF_NS3031\n");
     EXPECT_TRUE(house->CheckInput());
 }
 
