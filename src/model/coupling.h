@@ -53,6 +53,8 @@ struct HeatPumpDelivery {
         return *this;
     }
 
+    friend HeatPumpDelivery operator+(HeatPumpDelivery a, const HeatPumpDelivery& b) { return a += b; }
+
     friend HeatPumpDelivery operator*(double share, const HeatPumpDelivery& whole) {
         return {share * whole.heat, share * whole.sourceHeat, share * whole.power};
     }

@@ -34,6 +34,11 @@ void ApplyWindAndStack(std::span<Opening> openings, double windSpeed, double tem
 struct MechanicalFlows {
     double supply = 0;
     double exhaust = 0;
+
+    void AddBalanced(double flow) {
+        supply += flow;
+        exhaust += flow;
+    }
 };
 
 /// Flows are m³/h of room air.

@@ -10,6 +10,10 @@ constexpr double kAirSpecificHeat = 1000;      // J/kgK
 constexpr double kLatentHeat = 2500;           // J/g, of condensation
 constexpr double kFusionHeat = 334;            // J/g, of freezing
 constexpr double kSecondsPerHour = 3600;
+constexpr double kLitresPerSecond = 3.6;  // m³/h in 1 l/s
+
+/// W per (m³/h · K), where the temperature is not taken into account.
+constexpr double kNominalAirHeatCapacity = kNominalAirDensity * kAirSpecificHeat / kSecondsPerHour;
 
 /// kg/m³
 constexpr double AirDensity(double pressure, double temperature) {
@@ -18,7 +22,7 @@ constexpr double AirDensity(double pressure, double temperature) {
 
 /// Heat carried by an air flow, W per (m³/h · K).
 constexpr double AirHeatCapacity(double pressure, double temperature) {
-    return AirDensity(pressure, temperature) / 3.6;
+    return AirDensity(pressure, temperature) * (kAirSpecificHeat / kSecondsPerHour);
 }
 
 /// Moisture content of air at a relative humidity in percent. Humidities above 100 scale linearly.

@@ -68,7 +68,7 @@ double Draw(double& available, double wanted) {
 
 }  // namespace
 
-SolarCollector::SolarCollector(CQEL02Data& model) : m_model(model), m_plane(model, model) {
+SolarCollector::SolarCollector(CQEL02Data& model) : m_model(&model), m_plane(model, model) {
     const CSolarCollectData* type = FindLastByName(model.m_solarCollectors, model.m_solarCollectorName);
     if (!type || model.m_solarCollectorName.empty()) return;
     CopyIntoModel(*type, model);
@@ -83,14 +83,14 @@ SolarOutput SolarCollector::SolarCollectorHour(const CurrentHour& now, double he
     if (!m_inUse) return output;
     Collect(now, output);
 
-    const double stored = (m_tankTemperature - m_model.m_solarWorkTempLow) * m_tankCapacity;
-    output.tankLoss = (m_tankTemperature - tankSurroundingTemperature) * m_model.m_solarTankHeatLoss;
+    const double stored = (m_tankTemperature - m_model->m_solarWorkTempLow) * m_tankCapacity;
+    output.tankLoss = (m_tankTemperature - tankSurroundingTemperature) * m_model->m_solarTankHeatLoss;
     output.tankAvailable = std::max(0.0, stored - output.tankLoss);
     if (stored <= 0) return output;
 
-    const double heating = m_model.m_solarForRoom ? std::max(0.0, heatingDemand) : 0;
-    const double hotWater = m_model.m_solarForHotWater ? std::max(0.0, hotWaterDemand) : 0;
-    if (m_model.m_detailedSolarPanel) {
+    const double heating = m_model->m_solarForRoom ? std::max(0.0, heatingDemand) : 0;
+    const double hotWater = m_model->m_solarForHotWater ? std::max(0.0, hotWaterDemand) : 0;
+    if (m_model->m_detailedSolarPanel) {
         DeliverByTemperature(now, heating, hotWater, output);
     } else {
         DeliverSimply(heating, hotWater, output);
@@ -103,18 +103,19 @@ void SolarCollector::Collect(const CurrentHour& now, SolarOutput& output) {
     constexpr double kRatedTransmittance = 0.76;  // of the glass, already counted in the absorption coefficient
 
     const auto sunlight = m_plane.TransmittedSunlight(now);
-    if (!sunlight || m_model.m_solarCollectorArea <= 0) return;
-    const double absorbed = *sunlight * m_model.m_solarAbsorption / kRatedTransmittance;
+    if (!sunlight || m_model->m_solarCollectorArea <= 0) return;
+    const double absorbed = *sunlight * m_model->m_solarAbsorption / kRatedTransmittance;
     const double outdoor = now.m_outdoorTemperature;
     const double startTemperature = m_tankTemperature + kStartDifference;
-    if (absorbed <= CollectorLoss(m_model, startTemperature - outdoor)) return;
-    if (startTemperature >= m_model.m_solarWorkTempHigh) return;
+    if (absorbed <= CollectorLoss(*m_model, startTemperature - outdoor)) return;
+    if (startTemperature >= m_model->m_solarWorkTempHigh) return;
 
-    const double temperature = CollectorTemperature(m_model, absorbed, m_tankTemperature, outdoor);
-    const double collected = (absorbed - CollectorLoss(m_model, temperature - outdoor)) * m_model.m_solarCollectorArea;
+    const double temperature = CollectorTemperature(*m_model, absorbed, m_tankTemperature, outdoor);
+    const double collected =
+        (absorbed - CollectorLoss(*m_model, temperature - outdoor)) * m_model->m_solarCollectorArea;
     if (collected > 0) {
         output.collectedHeat = collected;
-        output.pumpPower = collected * m_model.m_solarPumpQuota / 100;
+        output.pumpPower = collected * m_model->m_solarPumpQuota / 100;
         m_tankTemperature += std::max(0.0, collected + output.pumpPower) / m_tankCapacity;
     }
 }
@@ -123,7 +124,7 @@ void SolarCollector::DeliverSimply(double heatingDemand, double hotWaterDemand, 
     output.heating = Draw(output.tankAvailable, heatingDemand);
     output.hotWater = Draw(output.tankAvailable, hotWaterDemand);
     SetTankHeat(output.tankAvailable);
-    m_tankTemperature = std::min(m_tankTemperature, m_model.m_solarWorkTempHigh);
+    m_tankTemperature = std::min(m_tankTemperature, m_model->m_solarWorkTempHigh);
 }
 
 void SolarCollector::DeliverByTemperature(const CurrentHour& now, double heatingDemand, double hotWaterDemand,
@@ -137,18 +138,18 @@ void SolarCollector::DeliverByTemperature(const CurrentHour& now, double heating
     if (heatingDemand > 0) {
         constexpr double kLeastRise = 1;  // K
         const WaterTemperatures water =
-            HeatingCurve(m_model, heatingDemand, now.m_outdoorTemperature, CurveEnds::Level);
+            HeatingCurve(*m_model, heatingDemand, now.m_outdoorTemperature, CurveEnds::Level);
         output.heating = draw(water, std::max(water.supply - water.drain, kLeastRise), heatingDemand);
     }
     if (hotWaterDemand > 0) {
-        const WaterTemperatures water{m_model.m_hotWaterTemperature, PreheatedWaterTemperature(m_model)};
+        const WaterTemperatures water{m_model->m_hotWaterTemperature, PreheatedWaterTemperature(*m_model)};
         output.hotWater = draw(water, water.supply - water.drain, hotWaterDemand);
     }
     SetTankHeat(output.tankAvailable);  // the tank loses heat in an hour without demand too
 }
 
 void SolarCollector::SetTankHeat(double heat) {
-    m_tankTemperature = m_model.m_solarWorkTempLow + heat / m_tankCapacity;
+    m_tankTemperature = m_model->m_solarWorkTempLow + heat / m_tankCapacity;
 }
 
 }  // namespace qel

@@ -36,7 +36,7 @@ private:
     /// Sets the tank to hold `heat` Wh above its lowest working temperature.
     void SetTankHeat(double heat);
 
-    const CQEL02Data& m_model;
+    const CQEL02Data* m_model;
     CollectorPlane m_plane;
     bool m_inUse = false;
     double m_tankCapacity = 0;     ///< Wh/K

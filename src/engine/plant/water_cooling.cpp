@@ -20,7 +20,7 @@ CoolingUse CoolingEquipmentHour(const Cooling& cooling, double load, double outd
     CoolingUse use;
     use.pumpPower = cooling.m_coolingPumpQuota * load / 100;
     use.compressorPower = RatioOrZero(load + use.pumpPower, CoefficientOfPerformance(cooling, outdoorTemperature));
-    use.condenserHeat = load + use.pumpPower + use.compressorPower;
+    use.condenserHeat = load + use.Electricity();
     return use;
 }
 

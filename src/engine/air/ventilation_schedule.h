@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/air/ventilation_unit.h"
+#include "model/project_model.h"
+
+namespace qel {
+
+/// What all ventilation units together do in one hour.
+struct VentilationTotals {
+    MechanicalFlows outdoorFlows;     ///< less what locked efficiencies keep in the zone
+    MechanicalFlows cooledFlows;      ///< of the units that cool their supply air
+    double returnedFlow = 0;          ///< m³/h whose heat recirculation or recovery can return
+    double exhaustedFlow = 0;         ///< m³/h of exhaust air that is not recirculated
+    double exhaustAirToHeatPump = 0;  ///< m³/h
+    double supplyFanPower = 0;        ///< W
+    double exhaustFanPower = 0;       ///< W
+    double returnedFanHeat = 0;       ///< W
+    double neighbourHeat = 0;         ///< W that air from other zones brings beyond outdoor air
+    double neighbourLatentHeat = 0;   ///< W, likewise
+};
+
+/// The settings of every unit in every hour of the year.
+struct VentilationSchedules {
+    std::vector<std::vector<UnitSetting>> m_settings;  ///< by unit and hour index
+    std::vector<VentilationTotals> m_totals;           ///< by hour index
+    double m_airFlowUnitFactor = 0;                    ///< m³/h for each unit of the project's flows
+    bool m_recirculationUsed = false;                  ///< some unit has a locked efficiency
+
+    /// So the room temperature changes how much some unit must heat or cool its supply air.
+    bool m_preheatOrCoolingWithRecirculation = false;
+};
+
+/// Every unit's control index must be valid, and the climate's derived values up to date. `master` is that of a
+/// coupled run, or null.
+VentilationSchedules ExpandVentilationSchedules(const CQEL02Data& model, const CQEL02Data* master);
+
+/// The zone's supply air before any treatment: outdoor air, mixed with the shares that come from other zones.
+AirState MixedOutdoorAir(const CQEL02Data& model, const CQEL02Data* master, int hourIndex);
+
+}  // namespace qel

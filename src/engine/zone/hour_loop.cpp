@@ -1,0 +1,174 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/workspace.h"
+
+namespace qel {
+namespace {
+
+constexpr int kWarmUpDays = 15;                // repeats of the first day, which leave no records
+constexpr double kRoomTemperatureBound = 200;  // °C, either way
+constexpr double kNoKeyValue = 9999;
+
+HotWaterLoad HotWaterOfHour(const HotWater& system, double demand, double roomTemperature, double outdoorTemperature) {
+    return {.demand = demand,
+            .reclaimed = std::min(demand * system.m_hotWaterRecoveryEfficiency / 100, demand),
+            .internalLoss = (system.m_hotWaterTemperature - roomTemperature) * system.m_hotWaterInternalLoss,
+            .externalLoss = (system.m_hotWaterTemperature - outdoorTemperature) * system.m_hotWaterExternalLoss};
+}
+
+/// Beyond the design conditions the set points give way with the outdoor temperature.
+Thermostat SetPoints(const Operation& operation, const OperatingLoads& loads, double outdoorTemperature) {
+    return {loads.minTemperature + std::min(outdoorTemperature - operation.m_designHeatingMin, 0.0),
+            loads.maxTemperature + std::max(outdoorTemperature - operation.m_designCoolingMax, 0.0)};
+}
+
+}  // namespace
+
+bool CBerakning::Calculate(int firstDay, int lastDay, CQEL02Data& model, const CQEL02Data* masterModel) {
+    *this = {};
+    m_model = &model;
+    m_masterModel = masterModel;
+    const bool calculated = SetUp() && SimulateDays(firstDay, lastDay);
+    *this = {};
+    return calculated;
+}
+
+bool CBerakning::SimulateDays(int firstDay, int lastDay) {
+    CQEL02Data& model = *m_model;
+    if (firstDay < 1 || firstDay > model.DaysInYear() || lastDay > model.DaysInYear()) {
+        return model.Fail(MessageCode::DayOutOfRange);
+    }
+    const int hours = std::max(lastDay - firstDay + 1, 0) * kHoursPerDay;
+    model.m_hourResults.reserve(hours);
+    model.m_hourlyBalance.reserve(hours);
+    model.m_heatPumpStatus.reserve(hours);
+
+    for (int day = firstDay - kWarmUpDays; day <= lastDay; ++day) {
+        if (day == firstDay) {
+            m_nodeTemperature1Start = m_temperatures.inner;
+            m_roomMoistureStart = m_roomMoisture;
+        }
+        for (int hour = 1; hour <= kHoursPerDay; ++hour) {
+            if (!SimulateHour(std::max(day, firstDay), hour)) return false;
+            if (day >= firstDay && !RecordHour()) return false;
+            EndHour();
+        }
+    }
+
+    model.m_innerHeatCapacity = m_envelope.m_network.m_innerHeatCapacity / kSecondsPerHour / model.m_heatedArea;
+    model.m_outerHeatCapacity = m_envelope.m_network.m_outerHeatCapacity / kSecondsPerHour / model.m_heatedArea;
+    model.m_yearKeyValue = kNoKeyValue;
+    model.m_endState = {m_temperatures.room, m_temperatures.inner, m_temperatures.outer};
+    return true;
+}
+
+bool CBerakning::SimulateHour(int day, int hour) {
+    const double room = m_temperatures.room;
+    BeginHour(day, hour);
+    m_sun->SunAndSkyHour(m_now);
+    m_sun->ApplyShadingControls(room);
+    m_leakage.CollectSurfaceClasses(m_envelope, &Window::m_leakageHour);
+    m_supplyAir = TreatSupplyAir(room);
+    EvaporateSettledWater();
+
+    m_outside = m_sun->SurfaceBoundaryTemperatures();
+    m_windowGains = m_sun->WindowSolarGains(room, kSecondsPerHour);
+    BalanceAirFlows(room);
+    if (m_model->m_ventPassiveForce) ForceVentilation();
+    if (m_heatingLimit != kUnlimited || m_coolingLimit != kUnlimited) LimitCapacities();
+    SystemsHour();
+    return CheckHour();
+}
+
+void CBerakning::BeginHour(int day, int hour) {
+    CQEL02Data& model = *m_model;
+    m_now = HourOf(model, day, hour);
+    const int i = m_now.m_hourIndex;
+    if (i == 0) m_roomMoisture = m_now.m_outdoorMoisture;
+
+    m_ventilationCooling = {};
+    m_loads = m_operation.At(i);
+    m_ventilation = m_ventilationSchedules.m_totals[i];
+    for (size_t u = 0; u < m_units.size(); ++u) {
+        static_cast<UnitSetting&>(m_units[u]) = m_ventilationSchedules.m_settings[u][i];
+    }
+    if (!model.m_centralSupply.empty()) m_centralSupply = model.m_centralSupply[i];
+    m_hotWater = HotWaterOfHour(model, m_loads.hotWater, m_temperatures.room, m_now.m_outdoorTemperature);
+    m_thermostat = SetPoints(model, m_loads, m_now.m_outdoorTemperature);
+    model.m_calcValue5 = std::min(model.m_calcValue5, m_ventilation.exhaustAirToHeatPump);
+    SetPowerLimits();
+    UpdateAirHeatCapacity();
+}
+
+void CBerakning::SetPowerLimits() {
+    const CQEL02Data& model = *m_model;
+    const CentralSupply& central = m_centralSupply;
+    const bool unlimitedCentral = model.m_zoneModeFlag && !model.m_centralCoolingSeriesFlag;
+    m_heatingLimit = unlimitedCentral ? kUnlimited : OwnHeatingLimit();
+    if (!model.m_fuelHeaterUsed)
+        m_heatingLimit += central.heating + central.heatPumpHeating.heat + central.solarHeating;
+
+    // What a dx machine can give is found later, from the air that it meets.
+    m_coolingLimit = (model.m_coolerType == CoolerType::Dx ? 0 : OwnCoolingLimit()) + central.cooling.cooling;
+    m_thermostat.heatingLimit = m_heatingLimit;
+    m_thermostat.coolingLimit = m_coolingLimit;
+}
+
+/// The air is weighed where the larger of its flows is measured: as supply air, or else as room air.
+void CBerakning::UpdateAirHeatCapacity() {
+    const auto [supply, exhaust] = m_ventilation.outdoorFlows;
+    double temperature = m_temperatures.room;
+    if (supply > 0 && supply > exhaust) {
+        const double returned = std::min(m_ventilation.returnedFlow / supply, 1.0);
+        temperature = Lerp(m_now.m_outdoorTemperature, m_temperatures.room, returned);
+    }
+    m_airHeatCapacity = AirHeatCapacity(m_model->m_airPressure, temperature);
+}
+
+void CBerakning::EvaporateSettledWater() {
+    if (m_pendingHumidification <= 0) return;
+    const RoomAir air = AirOfRoom(m_temperatures.room);
+    const double airMass = air.volume * AirDensity(air.airPressure, air.room.temperature);  // kg
+    const double ceiling = MoistureContent(air.room.temperature, m_model->m_coolingMaxRelativeHumidity);
+    const double evaporated = std::clamp((ceiling - m_roomMoisture) * airMass, 0.0, m_pendingHumidification);
+    m_pendingHumidification -= evaporated;
+    m_roomMoisture += evaporated / airMass;
+}
+
+void CBerakning::BalanceAirFlows(double roomTemperature) {
+    const auto [supply, exhaust] = m_ventilation.outdoorFlows;
+    const std::optional<ZoneFlows> flows = m_leakage.Balance(*m_model, m_now, roomTemperature, supply, exhaust);
+    if (flows) m_zoneFlows = *flows;
+    m_airBalanceFailed |= !flows;
+}
+
+bool CBerakning::CheckHour() {
+    const double room = m_step.temperatures.room;
+    if (m_airBalanceFailed) {
+        return Stop(MessageCode::AirBalanceFailed, m_model->ResourceText(Resource::AirBalanceFailed));
+    }
+    if (!m_step.stable) {
+        return Stop(MessageCode::HeatCapacityTooLow, "Error: To low heat capacity i relation to total heat transfer.");
+    }
+    if (room > kRoomTemperatureBound) return Stop(MessageCode::RoomTooHot, "Room temperature higher than 200 \260C");
+    if (room < -kRoomTemperatureBound) return Stop(MessageCode::RoomTooCold, "Room temperature lower than -200 \260C");
+    if (std::isnan(room)) {
+        return Stop(MessageCode::CalculationFailed, m_model->ResourceText(Resource::CalculationFailed));
+    }
+    return true;
+}
+
+void CBerakning::EndHour() {
+    m_temperatures = m_step.temperatures;
+    m_roomMoisture = m_moisture.endMoisture;
+    m_pendingHumidification += m_moisture.moistureStored;
+    m_firstHour = false;
+}
+
+bool CBerakning::Stop(MessageCode code, std::string_view text) {
+    m_model->SetErrorText(text);
+    return m_model->Fail(code);
+}
+
+}  // namespace qel
