@@ -16,7 +16,7 @@ void SetTitleInformation(Title& title) {
     title.m_titleText2.clear();
     title.m_titleDate = FormatDate(std::time(nullptr));
     title.m_applicationName = "QEL-Energy";
-    title.m_companyName = "QEL Energy 2026";
+    title.m_companyName = "Kelvora AB 2026";
 }
 
 }  // namespace
