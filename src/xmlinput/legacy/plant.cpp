@@ -154,7 +154,9 @@ bool LegacyReader::ReadCooling() {
     Fill(m_model, type, kCoolerType);
     m_model.m_coolerType = static_cast<CoolerType>(Integer(type, "type"));
     m_model.m_coolerExhaustAirRecovery = type.GetAttribute("vvxrh") != "0";
-    return true;
+    // The cooling of any other kind would be booked nowhere.
+    const bool isKnownKind = m_model.m_coolerType >= CoolerType::Passive && m_model.m_coolerType <= CoolerType::Dx;
+    return isKnownKind || m_model.Fail(MessageCode::UnknownCoolerType, name);
 }
 
 void LegacyReader::ReadSolarPanel() {

@@ -124,6 +124,7 @@ TEST(LegacyReader, ReportsEachFault) {
         {{kHeatPump, Remove("//heat/@heatpumptype")}, "54"},
         {{kHeatPump, Set("//heat/@heatpumptype", "Lake")}, "55(Lake)"},
         {{kCooler, Set("//installations/cooling/@coolertype", "Ice")}, "78(Ice) 1(coolingval)"},
+        {{kCooler, Set("//coolingval/@type", "4")}, "78(Chiller)"},
 
         {{Remove("//buildinglinkdata/@*")}, "59"},
         {{Remove("//buildinglinkdata/@buildingperiod")}, "60"},
