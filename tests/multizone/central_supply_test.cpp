@@ -4,8 +4,10 @@
 
 #include <deque>
 
+#include "engine/plant/heat_pump_plant.h"
 #include "multizone/priority_sharing.h"
 #include "support/house.h"
+#include "support/plant.h"
 
 namespace qel {
 namespace {
@@ -68,6 +70,23 @@ TEST_F(CentralSupplyTest, AZoneMayAskOnlyForWhatItsOwnHeaterLeaves) {
     SupplyHeating(Network());
     EXPECT_DOUBLE_EQ(SupplyOf(0).heating, 3000);
     EXPECT_DOUBLE_EQ(SupplyOf(1).heating, 2000);
+}
+
+TEST_F(CentralSupplyTest, AnExhaustAirPumpWorksWithTheZonesAirMixed) {
+    test::UseHeatPump(*m_plant, "exhaust");
+    m_plant->m_heaterPumpQuota = 10;
+    AddZone(0, {.m_heatingRoom = 1, .m_roomMoisture = 4}).m_exhaustAirToCentralHeatPump = Constant(50);
+    AddZone(0, {.m_heatingRoom = 3, .m_roomMoisture = 8}).m_exhaustAirToCentralHeatPump = Constant(150);
+    SupplyHeatPumpHeat(Network());
+
+    const HeatPumpDemand asOneZone{
+        .waterBorne = 4000, .radiators = 4000, .roomTemperature = 20, .roomMoisture = 7, .exhaustAirFlow = 200};
+    const HeatPumpDelivery whole = HeatPumpPlantHour(*m_plant, HourOf(*m_plant, kDay, 1), asOneZone).radiators;
+    ASSERT_THAT(whole.heat, DoubleNear(2000, 1000));
+    EXPECT_DOUBLE_EQ(SupplyOf(0).heatPumpHeating.heat, 0.25 * 1.1 * whole.heat);
+    EXPECT_DOUBLE_EQ(SupplyOf(1).heatPumpHeating.power, 0.75 * whole.power);
+    EXPECT_DOUBLE_EQ(SupplyOf(1).heatPumpHeating.sourceHeat, 0.75 * (whole.heat - whole.power));
+    EXPECT_DOUBLE_EQ(m_models[1].m_centralHeaterPumpQuota, 0.1);
 }
 
 TEST_F(CentralSupplyTest, ALimitedChillerSharesItsElectricityWithItsCooling) {
