@@ -65,16 +65,15 @@ void ConvertAggregatesBesideControls(CQEL02Data& model) {
     model.m_ventilationControls = std::move(controls);
 }
 
-void AdoptOldUnits(CQEL02Data& model, std::vector<OldVentilationUnit> units) {
+void AdoptOldUnits(CQEL02Data& model, const std::vector<OldVentilationUnit>& units) {
     model.m_ventilationUnits.clear();
-    for (auto& [unit, hourSet] : units) {
-        unit.m_scheduleName = hourSet.m_name = unit.m_name;
-        model.m_ventilationUnits.push_back(std::move(unit));
-        model.m_hourSets.push_back(std::move(hourSet));
+    for (const OldVentilationUnit& old : units) {
+        model.m_ventilationUnits.emplace_back(old.unit).m_scheduleName = old.unit.m_name;
+        model.m_hourSets.emplace_back(old.hourSet).m_name = old.unit.m_name;
     }
 }
 
-void ConvertVentilation(CQEL02Data& model, std::vector<OldVentilationUnit> units, int version) {
+void ConvertVentilation(CQEL02Data& model, const std::vector<OldVentilationUnit>& units, int version) {
     if (version < 502) {
         model.m_ventPassiveForce = true;
         model.m_ventActiveCooling = false;
@@ -86,7 +85,7 @@ void ConvertVentilation(CQEL02Data& model, std::vector<OldVentilationUnit> units
     if (version < 506) {
         model.ConvertOldVentilation();
     } else if (version < 528) {
-        model.m_operationScheduleFlag ? AdoptOldUnits(model, std::move(units)) : ConvertAggregatesBesideControls(model);
+        model.m_operationScheduleFlag ? AdoptOldUnits(model, units) : ConvertAggregatesBesideControls(model);
     } else if (version >= 530) {
         model.m_ventilationAggregates.clear();
     }
@@ -217,7 +216,7 @@ void ConvertOlderVersion(CQEL02Data& model, OldRecords old, std::string_view pat
     ConvertOperation(model, std::move(old.operationHourSet), version);
     ConvertPlant(model, version);
     if (version < 530) model.ConvertOldEconomySchedule();
-    ConvertVentilation(model, std::move(old.ventilationUnits), version);
+    ConvertVentilation(model, old.ventilationUnits, version);
     ConvertOperatingCases(model, version);
     ConvertWind(model, std::move(old.formFactors), version);
     ConvertFabric(model, version);

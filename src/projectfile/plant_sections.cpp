@@ -4,7 +4,7 @@
 namespace qel {
 namespace {
 
-void TransferOldPlant(Archive& ar, CQEL02Data& model) {
+void TransferEarliestPlantValues(Archive& ar, CQEL02Data& model) {
     ar(model.m_heatPumpSelectionInt, model.m_heatingCoolingInt1);
     if (ar.Before(512)) ar(model.m_heatPumpCondenserPower1, model.m_heatPumpCondenserPower2);
     if (ar.Since(512)) ar(model.m_heaterIndoorPowerHigh, model.m_heaterIndoorPowerLow);
@@ -125,7 +125,7 @@ void TransferSolarCollector(Archive& ar, CSolarCollectData& collector) {
 }  // namespace
 
 void TransferHeatingCooling(Archive& ar, CQEL02Data& model) {
-    TransferOldPlant(ar, model);
+    TransferEarliestPlantValues(ar, model);
     if (ar.Since(308)) ar(model.m_coolerExhaustAirRecovery);
     if (ar.Since(413)) TransferHeatingCurve(ar, model);
     if (ar.Since(413)) ar(model.m_coldWaterTemperature, model.m_hotWaterTemperature);
