@@ -89,8 +89,8 @@ void Share(const SupplyNetwork& network, Offer offer, ClaimOf claim, Give give, 
 }
 
 /// The claim on heat for one use, of a plant that gives heating and hot water apart.
-auto HeatClaim(ZoneDemand (&asked)(const Customer&, size_t), double ZoneDemand::*use) {
-    return [&asked, use](const Customer& zone, size_t hour) {
+auto HeatClaim(ZoneDemand (*asked)(const Customer&, size_t), double ZoneDemand::*use) {
+    return [asked, use](const Customer& zone, size_t hour) {
         return Claim{zone.priority, asked(zone, hour).*use, zone.block->m_hourlySeries[hour].*use};
     };
 }

@@ -60,7 +60,7 @@ void BuildPart3DTypeNames(CQEL02Data& model) {
     std::string text;
     const auto append = [&](Resource resource) {
         model.LoadResourceText(resource, text);
-        names.push_back("(" + FormatInt(static_cast<int>(names.size()) + 1) + ") " + text);
+        names.push_back(Substitute("(%d) %s", {FormatInt(static_cast<int>(names.size()) + 1), text}));
     };
     names.clear();
     for (int i = 0; i < kConsecutiveNames; ++i) append(Resource::ReportValue1 + i);
