@@ -90,9 +90,12 @@ void CQEL02Data::RateCoolingEquipment(CCoolingequipmentData& machine) {
     const DesignPoint design = DesignPointOf(machine);
     if (!Covers(*refrigerant, design) || refrigerant->m_ratings.size() < 2) return ReportOutOfRange(*this, machine);
 
-    const auto tables = BlendRatings(*refrigerant, design);
-    if (!tables) return FailRating(*this, machine.m_name + ": No compressor gives the rated output and COP.");
-    Store(*tables, machine);
+    // An unfinished entry of the catalogue does no harm as long as it is not chosen.
+    if (const auto tables = BlendRatings(*refrigerant, design)) {
+        Store(*tables, machine);
+    } else if (machine.m_name == m_chosenCoolingMachineName) {
+        FailRating(*this, NoBlendMessage(machine.m_name));
+    }
 }
 
 }  // namespace qel

@@ -124,6 +124,11 @@ void Store(const MachineTables& tables, CHeatpumpData2& type) {
     type.m_hotGasTemperatureTable = tables.hotGasTemperature;
 }
 
+bool IsInUse(const HeatPumps& plant, const CHeatpumpData2& type) {
+    return (!type.m_name.empty() && type.m_name == plant.m_chosenHeatPumpName) ||
+           FindByName(plant.m_heatPumpUnits, type.m_name);
+}
+
 bool FailDesign(CQEL02Data& model, const std::string& text) {
     model.m_heatPumpDesignMessages.push_back(text);
     model.AddMessage(text);
@@ -148,8 +153,9 @@ bool CQEL02Data::DesignHeatPump(CHeatpumpData2& type) {
     if (!Covers(*refrigerant, design)) return Fail(MessageCode::TemperaturesOutOfRange, refrigerant->m_name);
     if (refrigerant->m_ratings.size() < 2) return true;
 
+    // An unfinished entry of the catalogue does no harm as long as nothing uses it.
     const auto tables = BlendRatings(*refrigerant, design);
-    if (!tables) return FailDesign(*this, type.m_name + ": No compressor gives the rated output and COP.");
+    if (!tables) return !IsInUse(*this, type) || FailDesign(*this, NoBlendMessage(type.m_name));
     Store(*tables, type);
     type.m_condenserConductance = RatioOrZero(design.condenserHeat, type.m_condenserTemperatureDifference);
     return true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "model/refrigerant.h"
 
@@ -35,5 +36,10 @@ bool Covers(const CColdmediadata1& refrigerant, const DesignPoint& design);
 /// heat, and cuts the axes at its limits. A machine without output gets empty axes. There is no result when the
 /// refrigerant has no two ratings that cover the point, or when no blend of them meets it.
 std::optional<MachineTables> BlendRatings(const CColdmediadata1& refrigerant, const DesignPoint& design);
+
+/// What to tell the user about a machine whose design point no blend meets.
+inline std::string NoBlendMessage(const std::string& machine) {
+    return machine + ": No compressor gives the rated output and COP.";
+}
 
 }  // namespace qel

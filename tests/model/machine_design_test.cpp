@@ -124,6 +124,7 @@ TEST_F(MachineDesign, AFailedDesignIsRecordedAndKeepsTheTables) {
         {[](auto& type) { type.m_cop = type.m_ratedPower = 0; }, noBlend},
         {[](auto& type) { type.m_heatingOutput = -1; }, noBlend},
         {[&](auto&) { model.m_refrigerants.clear(); }, {MessageCode::FreeText, {"Temperatures out of range"}}}};
+    test::UseHeatPump(model, "rock");
     for (const auto& [change, record] : cases) {
         model.ClearErrors();
         CHeatpumpData2 type = Type("rock");
@@ -132,6 +133,19 @@ TEST_F(MachineDesign, AFailedDesignIsRecordedAndKeepsTheTables) {
         EXPECT_THAT(model.m_errorRecords, ElementsAre(record));
         EXPECT_EQ(type.m_condenserTable, Type("rock").m_condenserTable);
     }
+}
+
+TEST_F(MachineDesign, AMachineWithoutCopFailsOnlyWhenItIsUsed) {
+    CHeatpumpData2& pump = Type("air_air");
+    pump.m_cop = pump.m_ratedPower = 0;
+    Split().m_cop = Split().m_ratedPower = 0;
+    EXPECT_TRUE(model.DesignHeatPump(pump));
+    model.RateCoolingEquipment(Split());
+    EXPECT_THAT(model.m_errorRecords, IsEmpty());
+
+    EXPECT_FALSE(model.DesignHeatPump(test::UseAirHeatPump(model)));
+    model.RateCoolingEquipment(test::UseDxMachine(model));
+    EXPECT_EQ(model.m_errorRecords.size(), 2);
 }
 
 TEST_F(MachineDesign, ASingleRatingIsTheCoolingMachineItself) {
