@@ -11,7 +11,8 @@ namespace {
 
 /// W/m² at normal incidence, by the sun's altitude in degrees. The summer air is hazier.
 double ClearSkyBeam(double altitude, double sinAltitude, int day) {
-    const bool summer = day >= 121 && day <= 269;
+    constexpr int kFirstSummerDay = 121, kLastSummerDay = 269;
+    const bool summer = day >= kFirstSummerDay && day <= kLastSummerDay;
     const double a = altitude;
     if (a > 15) return 1071 * std::exp((summer ? -0.139 : -0.109) / sinAltitude);
     return summer ? a * (101.897 + a * (-8.1348 + a * (0.376 - a * 0.006744)))
@@ -36,10 +37,6 @@ double UncloudedShare(double clearness) {
     return 1 - std::min(cloudIndex, kOvercast) / kOvercast;
 }
 
-SiteVector NormalOf(const Angle& tilt, const Angle& rotation) {
-    return {.south = tilt.sin * rotation.cos, .west = tilt.sin * rotation.sin, .up = tilt.cos};
-}
-
 }  // namespace
 
 CollectorPlane::CollectorPlane(const SolarHeating& collector, const Climate& climate)
@@ -50,9 +47,8 @@ CollectorPlane::CollectorPlane(const SolarHeating& collector, const Climate& cli
       m_horizonAngle(collector.m_solarCollectorHorizonAngle) {}
 
 SiteVector CollectorPlane::TowardsSun(const CurrentHour& now) const {
-    constexpr int kNoon = kHoursPerDay / 2;
     const Angle declination(Declination(now.m_day, m_daysInYear));
-    const Angle hourAngle(kPi * (now.m_hour - kNoon) / kNoon);
+    const Angle hourAngle(HourAngle(now.m_hour));
     return {.south = m_latitude.sin * declination.cos * hourAngle.cos - m_latitude.cos * declination.sin,
             .west = declination.cos * hourAngle.sin,
             .up = m_latitude.cos * declination.cos * hourAngle.cos + m_latitude.sin * declination.sin};

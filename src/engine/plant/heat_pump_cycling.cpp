@@ -42,7 +42,8 @@ Cycling OnOffCycling(const HeatPumps& plant, double demand, double capacity, dou
 
     // The shorter of the two phases has the fixed length.
     const double onShare = demand / capacity;
-    const double fixedPhase = 60 * std::max(0.0, plant.m_heatPumpPlantValue);
+    constexpr double kSecondsPerMinute = 60;
+    const double fixedPhase = kSecondsPerMinute * std::max(0.0, plant.m_heatPumpPlantValue);
     const double period = fixedPhase / std::min(onShare, 1 - onShare) / timeConstant;
     const Phase on(roomTemperature + capacity / conductance, onShare * period);
     const Phase off(roomTemperature, (1 - onShare) * period);

@@ -3,28 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/solar/boundary_temperatures.h"
 #include "numeric/interpolation.h"
 #include "numeric/moist_air.h"
 
 namespace qel {
 namespace {
 
-/// °C of soil or sea, which follow the outdoor air with a delay and a share of its swing.
-double LaggingTemperature(const Climate& climate, const CurrentHour& now, double swingShare) {
-    constexpr int kLagDays = 76;
-    const int then = HourIndex(climate.DayBefore(now.m_day, kLagDays), now.m_hour);
-    return Lerp(climate.m_annualMeanOutdoorTemperature, climate.m_outdoorTemperature[then], swingShare);
-}
-
 /// °C while no heat is drawn.
 double UndisturbedTemperature(HeatSource source, const Climate& climate, const CurrentHour& now) {
     constexpr double kRockBelowAnnualMean = 2;  // K
-    constexpr double kSoilSwingShare = 0.55;
-    constexpr double kSeaSwingShare = 0.45;
+    constexpr GroundResponse kSoil{.lag = 76, .damping = 0.55};
+    constexpr GroundResponse kSea{.lag = 76, .damping = 0.45};
     switch (source) {
         case HeatSource::Rock: return climate.m_annualMeanOutdoorTemperature - kRockBelowAnnualMean;
-        case HeatSource::Soil: return LaggingTemperature(climate, now, kSoilSwingShare);
-        case HeatSource::Sea: return std::max(0.0, LaggingTemperature(climate, now, kSeaSwingShare));
+        case HeatSource::Soil: return GroundTemperature(climate, kSoil, now.m_day, now.m_hour);
+        case HeatSource::Sea: return std::max(0.0, GroundTemperature(climate, kSea, now.m_day, now.m_hour));
         default: return now.m_outdoorTemperature;
     }
 }

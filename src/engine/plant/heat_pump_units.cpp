@@ -20,8 +20,10 @@ double ReachableHotWater(const HotWater& water, double highestTemperature, doubl
 
 /// The water that circulates between a unit and the hot-water tank.
 WaterStream TankWater(const HotWater& water, double highestTemperature) {
+    constexpr double kSupplyBelowTank = 2;  // K
+    constexpr double kDrainBelowTank = 9;   // K
     const double tank = std::min(water.m_hotWaterTemperature, highestTemperature);
-    return {.temperatures = {.supply = tank - 2, .drain = tank - 9}};
+    return {.temperatures = {.supply = tank - kSupplyBelowTank, .drain = tank - kDrainBelowTank}};
 }
 
 /// One unit's hour. It adds what it does to the sums of the plant.

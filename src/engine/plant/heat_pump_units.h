@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/plant/heat_pump_sides.h"
 
@@ -15,7 +16,8 @@ public:
     /// Whether another speed is to be tried after one at which the load takes `hours`.
     bool GoesOn(double hours) {
         constexpr int kMaxEvaluations = 5;
-        const bool settled = m_evaluations == 1 ? !(hours > 0 && hours < 1) : hours > 0.95 && hours < 1.05;
+        constexpr double kTolerance = 0.05;  // h
+        const bool settled = m_evaluations == 1 ? !(hours > 0 && hours < 1) : std::abs(hours - 1) < kTolerance;
         return !settled && !m_atLowest && m_evaluations++ < kMaxEvaluations;
     }
 

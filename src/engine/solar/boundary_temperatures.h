@@ -33,7 +33,7 @@ struct OutdoorAir {
 /// °C at which a face gives off all the radiation that it absorbs. Not a number when there is no such temperature.
 double SolAirTemperature(const OuterFace& face, const OutdoorAir& air);
 
-/// How the soil behind a part follows the outdoor temperature.
+/// How soil or a body of water follows the outdoor temperature.
 struct GroundResponse {
     int lag = 0;         ///< days
     double damping = 1;  ///< the share that is left of the swing around the year's mean

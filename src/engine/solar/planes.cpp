@@ -74,7 +74,7 @@ size_t Planes::Add(const Orientation& orientation) {
     const double frontHorizon = m_horizon.InFrontOf(azimuth.radians);
     m_planes.push_back({
         .orientation = orientation,
-        .normal = {.south = tilt.sin * azimuth.cos, .west = tilt.sin * azimuth.sin, .up = tilt.cos},
+        .normal = NormalOf(tilt, azimuth),
         .frontHorizon = frontHorizon,
         .isotropicView = SkyViewFactor(std::clamp(tilt.radians + frontHorizon, 0.0, kPi)),
         .horizonView = SkyViewFactor(tilt.radians) * std::pow(std::sin(tilt.radians / 2), 3) *

@@ -38,10 +38,12 @@ double Declination(int day, int daysInYear) {
     return Radians(23.45) * std::sin(2 * kPi * (day - kSpringEquinox) / daysInYear);
 }
 
+double HourAngle(int hour) {
+    return Radians((hour - kNoon) * kDegreesPerHour);
+}
+
 SunPath::SunPath(double latitude, int daysInYear) : m_latitude(latitude), m_daysInYear(daysInYear) {
-    for (int hour = 0; hour <= kHoursPerDay; ++hour) {
-        m_hourAngles[hour] = Angle(Radians((hour - kNoon) * kDegreesPerHour));
-    }
+    for (int hour = 0; hour <= kHoursPerDay; ++hour) m_hourAngles[hour] = Angle(HourAngle(hour));
 }
 
 void SunPath::SetDay(int day) {
@@ -84,7 +86,8 @@ Sunlight SplitGlobalRadiation(double global, const Sun& sun) {
     if (beam <= clearSkyBeam) return {global, beam, diffuse, clearSkyBeam};
 
     // Even the clearest sky scatters a tenth as much as its beam carries.
-    return {global, clearSkyBeam, std::max(1.1 * clearSkyBeam, global) - clearSkyBeam, clearSkyBeam};
+    constexpr double kLeastGlobalOverBeam = 1.1;
+    return {global, clearSkyBeam, std::max(kLeastGlobalOverBeam * clearSkyBeam, global) - clearSkyBeam, clearSkyBeam};
 }
 
 double SkyRadiation(double temperature, double relativeHumidity) {

@@ -21,6 +21,9 @@ struct Angle {
 /// How far north of the equator the sun stands on a day of the year.
 double Declination(int day, int daysInYear);
 
+/// How far west of the meridian the sun stands at the end of an hour of the day.
+double HourAngle(int hour);
+
 /// A vector in the site's axes.
 struct SiteVector {
     double south = 0, west = 0, up = 0;
@@ -28,6 +31,11 @@ struct SiteVector {
 
 constexpr double Dot(const SiteVector& a, const SiteVector& b) {
     return a.south * b.south + a.west * b.west + a.up * b.up;
+}
+
+/// The unit normal of a plane: tilted from facing up, and turned from south towards west.
+inline SiteVector NormalOf(const Angle& tilt, const Angle& azimuth) {
+    return {.south = tilt.sin * azimuth.cos, .west = tilt.sin * azimuth.sin, .up = tilt.cos};
 }
 
 /// The sun during one hour.

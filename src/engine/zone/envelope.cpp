@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/zone/placed_parts.h"
+#include "numeric/interpolation.h"
 #include "numeric/room_walls.h"
 
 namespace qel {
@@ -42,13 +43,13 @@ void SetShellValues(CQEL02Data& model, const Envelope& envelope) {
 
 bool CheckSurfaceCoefficients(CQEL02Data& model, const Envelope& envelope) {
     if (!(model.m_internalSurfaceCoefficient > 0 && model.m_externalSurfaceCoefficient > 0)) {
-        return FailEnvelope(model, "The internal and external heat transfer coefficients must be positive.");
+        return model.FailWithText("The internal and external heat transfer coefficients must be positive.");
     }
     if (std::ranges::none_of(envelope.m_surfaces, FacesOpenAir, &Surface::m_boundaryType)) return true;
     if (!(model.m_externalEmissivity >= 0 && ExternalConvection(model) > 0)) {
-        return FailEnvelope(model,
-                            "The external long-wave emissivity must not be negative, and the external heat transfer "
-                            "coefficient must exceed its long-wave part, 5.14 W/m2K times the emissivity.");
+        return model.FailWithText(
+            "The external long-wave emissivity must not be negative, and the external heat transfer "
+            "coefficient must exceed its long-wave part, 5.14 W/m2K times the emissivity.");
     }
     return true;
 }
@@ -85,7 +86,8 @@ double RoomCouplingResistance(const Envelope& envelope, const RoomWalls& walls, 
     if (!hasEnvelope) return allFilms;
     const double externalFilms =
         1 / Conductance(envelope, walls, 1 / coefficient) - 1 / Conductance(envelope, walls, 0);
-    return 0.3 * externalFilms + 0.7 * allFilms;
+    constexpr double kExternalWeight = 0.3;
+    return Lerp(allFilms, externalFilms, kExternalWeight);
 }
 
 bool IsFinite(const ZoneNetwork& network) {
@@ -144,7 +146,7 @@ std::optional<Envelope> BuildEnvelope(CQEL02Data& model, const CQEL02Data* maste
     SetShellValues(model, envelope);
     if (!CheckSurfaceCoefficients(model, envelope) || !BuildNetwork(model, envelope)) return std::nullopt;
     if (!IsFinite(envelope.m_network) || !std::isfinite(model.m_averageUValue + model.m_climateShellArea)) {
-        FailEnvelope(model, "The volume and the building parts give no finite resistances and heat capacities.");
+        model.FailWithText("The volume and the building parts give no finite resistances and heat capacities.");
         return std::nullopt;
     }
     return envelope;

@@ -126,7 +126,7 @@ private:
     const CSolskyddsData* FindShading(std::string_view name);
 
     bool Fail(const CByggtekData& placed, const std::string& fault) {
-        return FailEnvelope(m_model, "The building part \"" + placed.m_partName + "\" " + fault + ".");
+        return m_model.FailWithText("The building part \"" + placed.m_partName + "\" " + fault + ".");
     }
 
     bool HasSoil(const CByggtekData& placed) {
@@ -320,11 +320,6 @@ bool PlaceParts(CQEL02Data& model, const CQEL02Data* master, Envelope& envelope)
     model.m_climateShellArea = 0;
     model.m_calcValue7 = 0;
     return PartPlacer(model, master, envelope).PlaceAll();
-}
-
-bool FailEnvelope(ErrorList& errors, std::string_view text) {
-    errors.SetErrorText(text);
-    return errors.Fail(MessageCode::FreeText, text);
 }
 
 }  // namespace qel
