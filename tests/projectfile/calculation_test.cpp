@@ -1,5 +1,6 @@
 // From a packed file through to a calculated year.
 #include <functional>
+#include <limits>
 
 #include "climate_files.h"
 #include "engine/workspace.h"
@@ -143,6 +144,28 @@ TEST_F(PackedCalculation, DetailsWithTheLayersOfAWallCalculateAsThatWall) {
     source->m_parts2D[0].m_areaFactor = source->m_parts2D[1].m_areaFactor = source->m_parts3D[0].m_partValue6 = 2;
 
     EXPECT_THAT(Calculate(WriteAndLoad(), 60), Pointwise(DoubleNear(1e-6), plain));
+}
+
+TEST_F(PackedCalculation, NumbersThatServeAsIndicesAreBounded) {
+    for (const int wild : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        // Periods that lie outside the year ventilate no hour of it.
+        source = MakeHouse();
+        FindByName(source->m_hourSets, "ventilation")->m_days.fill({});
+        const std::vector<double> unventilated = Calculate(WriteAndLoad(), 2);
+        CDriftData& hourSet = *FindByName(source->m_hourSets, "ventilation");
+        hourSet.m_days.fill({{.m_firstWeek = wild, .m_lastWeek = wild, .m_endHour = 24, .m_supplyFlow = 1},
+                             {.m_firstWeek = 1, .m_lastWeek = 53, .m_startHour = wild, .m_endHour = wild}});
+        hourSet.m_dayValueB.fill(wild);
+        source->m_firstWeekday = wild;
+        EXPECT_TRUE(Calculate(WriteAndLoad(), 2) == unventilated);
+    }
+
+    // A neighbour that does not exist is outdoor air, whatever its number.
+    BoundaryType& boundary = source->m_buildingParts[0].m_boundaryType;
+    boundary = BoundaryType::FirstNeighbour;
+    const std::vector<double> first = Calculate(WriteAndLoad(), 2);
+    boundary = BoundaryType{std::numeric_limits<int>::max()};
+    EXPECT_TRUE(Calculate(WriteAndLoad(), 2) == first);
 }
 
 TEST_F(PackedCalculation, NorwayNeedsItsReferenceClimateAndPrefersTheCataloguesYear) {
