@@ -1,13 +1,11 @@
 #include "model/calendar.h"
 
-#include <algorithm>
 #include <initializer_list>
 
 namespace qel {
 
 int Calendar::WeekOfDay(int day) const {
-    const int firstMonday = std::clamp(m_firstWeekday, 1, kDaysPerWeek) + 1 - kDaysPerWeek;
-    return (day - firstMonday) / kDaysPerWeek + 1;
+    return (day - FirstMonday()) / kDaysPerWeek + 1;
 }
 
 int Calendar::MonthOfDay(int day) const {

@@ -1,6 +1,7 @@
 // Days count from 1 and hours of the day from 1 to 24, in solar time. The hour index counts the year's hours from 0.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 namespace qel {
@@ -39,6 +40,9 @@ struct Calendar {
 
     /// The day that lies `lag` days before `day`, wrapping round to the end of the same year.
     int DayBefore(int day, int lag) const { return day > lag ? day - lag : day - lag + DaysInYear(); }
+
+    /// The day on which week 1 begins: 1, or a day of the year before, counted 0, -1 and so on.
+    int FirstMonday() const { return std::clamp(m_firstWeekday, 1, kDaysPerWeek) + 1 - kDaysPerWeek; }
 
     /// Weeks begin on Mondays, and week 1 holds 1 January.
     int WeekOfDay(int day) const;

@@ -2,15 +2,15 @@
 
 namespace qel {
 
-/// The codes of the messages file, in the order of their numbers. The comments name the arguments.
+/// The codes of the messages file, in the order of their numbers. The comments name the arguments, and
+/// docs/messages.md explains each. The input check raises most of its codes through the Resource of the same name.
 enum class MessageCode : int {
-    MissingElement = 1,     ///< element
-    UnexpectedElement = 2,  ///< element, "ZUT"
-    FileFailed = 3,         ///< path
-    InvalidOrientation = 4,
+    MissingElement = 1,      ///< element
+    UnexpectedElement = 2,   ///< element, "ZUT"
+    FileFailed = 3,          ///< path
+    InvalidOrientation = 4,  ///< orientation, or none
     ConductanceTooHigh = 5,
-    TimeConstantTooShort = 6,
-    EnvelopeResistanceNotPositive = 7,
+
     AirBalanceFailed = 8,
     CalculationFailed = 9,
     ClimateNotOpened = 10,
@@ -75,7 +75,7 @@ enum class MessageCode : int {
     SpecialLayerNotRead = 77,
     UnknownCoolerType = 78,       ///< type
     OrientationWithoutCode = 79,  ///< orientation
-    FormFactorCount = 80,         ///< text
+    FormFactorCount = 80,         ///< text, or none
 
     UnknownWindDirection = 82,
     MissingVersion = 83,      ///< "version", or the kind of file
@@ -119,8 +119,8 @@ enum class MessageCode : int {
     ClimateHourOutOfOrder = 122,
     ClimateHourCount = 123,
     PeriodWeekdayOutOfRange = 124,  ///< period
-    PeriodWeekOutOfRange = 125,     ///< period
-    PeriodHourOutOfRange = 126,     ///< period
+    PeriodWeekOutOfRange = 125,     ///< period, or legacy case
+    PeriodHourOutOfRange = 126,     ///< period, or legacy case
     NoShadingState = 127,
     VentilationUnitWithoutState = 128,  ///< unit
     ShadingUnitWithoutState = 129,      ///< unit
@@ -143,7 +143,7 @@ enum class MessageCode : int {
     AirSharesAbove100 = 146,       ///< project path
     TemperaturesOutOfRange = 147,  ///< refrigerant
     SystemBlocksWithoutBorders = 148,
-    FreeText = 149,  ///< text
+    FreeText = 149,  ///< text, a bare name, or none
     RoomTooHot = 150,
     RoomTooCold = 151,
     DayOutOfRange = 152,

@@ -82,10 +82,9 @@ void ForEachHour(const CDrifttidsData& period, int weekday, const Calendar& cale
     const int lastWeek = toYearEnd ? kWeeksPerYear + 1 : period.m_lastWeek;
     const int startHour = period.m_wholeYear ? 0 : std::max(period.m_startHour, 0);
     const int endHour = period.m_wholeYear ? kHoursPerDay : std::min(period.m_endHour, kHoursPerDay);
-    const int firstMonday = std::clamp(calendar.m_firstWeekday, 1, kDaysPerWeek) + 1 - kDaysPerWeek;
 
     for (int week = firstWeek; week <= lastWeek; ++week) {
-        const int day = firstMonday + (week - 1) * kDaysPerWeek + weekday;
+        const int day = calendar.FirstMonday() + (week - 1) * kDaysPerWeek + weekday;
         if (day < 1 || day > calendar.DaysInYear()) continue;
         for (int hour = startHour; hour < endHour; ++hour) visit(HourIndex(day, hour + 1));
     }

@@ -98,7 +98,7 @@ void ConvertFormFactors(CQEL02Data& model, const std::vector<OldFormFactor>& ent
     };
     constexpr OrientationAngle kAngles[kWindFormFactorCount] = {
         {BoundaryType::West, 0},        {BoundaryType::NorthEast, 45}, {BoundaryType::North, 90},
-        {BoundaryType::SouthEast, 135}, {BoundaryType::East, 180},     {BoundaryType::Roof, 500},
+        {BoundaryType::SouthEast, 135}, {BoundaryType::East, 180},     {BoundaryType::Roof, kRoofFormFactorAngle},
     };
     if (model.m_windFormFactors.empty()) {
         for (const OrientationAngle& known : kAngles) model.m_windFormFactors.push_back({.m_angle = known.angle});

@@ -1,5 +1,6 @@
 #include "xmlinput/current/mutdata_reader.h"
 
+#include "numeric/moist_air.h"
 #include "xmlinput/attributes.h"
 #include "xmlinput/current/elements.h"
 
@@ -34,8 +35,7 @@ constexpr Attribute<CWDOPartData> kWindowAttributes[] = {
 
 /// m³/h per m², from the file's l/s per m².
 double ReadInfiltration(CXmlNode element) {
-    constexpr double kCubicMetresPerHourInLitrePerSecond = 3.6;
-    return ReadNumber(element, "infiltration") * kCubicMetresPerHourInLitrePerSecond;
+    return ReadNumber(element, "infiltration") * kLitresPerSecond;
 }
 
 /// m²K/W. A heat layer may have neither thickness nor conductivity.

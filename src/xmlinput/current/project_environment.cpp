@@ -6,10 +6,8 @@
 namespace qel {
 namespace {
 
-constexpr double kUnshelteredWind = 100;        // %
-constexpr double kDefaultAirPressure = 1000;    // hPa
-constexpr double kDefaultInternalSurface = 3;   // W/m²K
-constexpr double kDefaultExternalSurface = 14;  // W/m²K
+constexpr double kUnshelteredWind = 100;      // %
+constexpr double kDefaultAirPressure = 1000;  // hPa
 
 /// In the order of Direction.
 constexpr const char* kDirectionAttributes[kDirectionCount] = {
@@ -18,13 +16,13 @@ constexpr const char* kDirectionAttributes[kDirectionCount] = {
 
 struct FormFactorAttribute {
     const char* name;
-    double angle;  ///< degrees; 500 stands for the roof
+    double angle;  ///< degrees
     double factorWithoutElement;
 };
 
 constexpr FormFactorAttribute kFormFactorAttributes[kWindFormFactorCount] = {
     {"angle_0", 0, 0.7},      {"angle_45", 45, 0.5},    {"angle_90", 90, -0.6},
-    {"angle_135", 135, -0.5}, {"angle_180", 180, -0.5}, {"angle_roof", 500, -0.0},
+    {"angle_135", 135, -0.5}, {"angle_180", 180, -0.5}, {"angle_roof", kRoofFormFactorAngle, -0.0},
 };
 
 constexpr Attribute<Site> kMiscAttributes[] = {
@@ -80,8 +78,8 @@ bool ReadSoil(CXmlNode element, Site& site, ErrorList& errors) {
 }
 
 void ReadHeatTransfer(CXmlNode element, Building& building) {
-    building.m_internalSurfaceCoefficient = kDefaultInternalSurface;
-    building.m_externalSurfaceCoefficient = kDefaultExternalSurface;
+    building.m_internalSurfaceCoefficient = kDefaultInternalSurfaceCoefficient;
+    building.m_externalSurfaceCoefficient = kDefaultExternalSurfaceCoefficient;
     ReadAttributes(element, kHeatTransferAttributes, building);
 }
 

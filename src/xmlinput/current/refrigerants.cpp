@@ -52,13 +52,26 @@ TemperatureAxis ReadAxis(CXmlNode element) {
     return axis;
 }
 
+bool IsTable(CXmlNode element) {
+    return std::ranges::count(kTableElements, element.GetName(), &TableElement::name) > 0;
+}
+
+/// A row lies in its table, or follows it before the next table begins.
+CXmlNode FindRow(CXmlNode table, std::string_view name) {
+    for (const CXmlNode element : table.WithSiblings()) {
+        if (element != table && IsTable(element)) break;
+        if (const CXmlNode row = element.GetName() == name ? element : element.FindInside(name)) return row;
+    }
+    return {};
+}
+
 Missing ReadMediumEfficiency(CXmlNode efficiency, CColdmediadata1& refrigerant) {
     CColdmediadata2 rating{.m_rating = ReadNumber(efficiency, "rating")};
     for (const auto& [name, table] : kTableElements) {
         const CXmlNode tableElement = FindOwn(efficiency, name);
         if (!tableElement) return name;
         for (int row = 0; row < refrigerant.m_evaporationAxis.m_count; ++row) {
-            const CXmlNode rowElement = tableElement.FindInside(Numbered('r', row));
+            const CXmlNode rowElement = FindRow(tableElement, Numbered('r', row));
             if (!rowElement) return std::string(name) + '/' + Numbered('r', row);
             for (int column = 0; column < refrigerant.m_condenserAxis.m_count; ++column) {
                 (rating.*table)[row][column] = ReadNumber(rowElement, Numbered('c', column).c_str());

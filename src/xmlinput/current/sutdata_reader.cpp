@@ -80,4 +80,10 @@ CXmlNode CSutdataReader::RequireChosen(CXmlNode list, std::string_view name, std
     return chosen;
 }
 
+bool CSutdataReader::GoOnWithout(const std::string& chosenName, const std::string& list) {
+    m_model.AddError(MessageCode::FreeText,
+                     "The chosen system " + chosenName + " is left out: the systems file has no " + list);
+    return true;
+}
+
 }  // namespace qel

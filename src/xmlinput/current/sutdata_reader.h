@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "model/project_model.h"
@@ -57,6 +58,10 @@ private:
     /// The chosen one of the elements called `name` in a list. Null when there is none: recorded as a missing
     /// element when the list is empty, and otherwise as `unknown` with the chosen name.
     CXmlNode RequireChosen(CXmlNode list, std::string_view name, std::string_view chosenName, MessageCode unknown);
+
+    /// Records that a chosen system is left out because its optional list is absent. Returns true: such files are
+    /// valid, but their result is not that of the building that the project describes.
+    bool GoOnWithout(const std::string& chosenName, const std::string& list);
 
     CQEL02Data& m_model;
     const ProjectChoices& m_choices;

@@ -88,8 +88,9 @@ bool CSutdataReader::ReadHeaters(CXmlNode heating) {
 
 bool CSutdataReader::ReadFuelHeaters(CXmlNode heating) {
     const std::string& name = m_choices.m_fuelHeaterName;
+    if (name.empty()) return true;
     const CXmlNode heaters = Find(heating, "fuel_heaters");
-    if (name.empty() || !heaters) return true;
+    if (!heaters) return GoOnWithout(name, "fuel_heaters");
     const CXmlNode heater = RequireChosen(heaters, "fuel_heater", name, MessageCode::UnknownFuelHeater);
     if (!heater) return false;
 

@@ -94,7 +94,10 @@ CReglerData ReadControl(CXmlNode element) {
 
 bool CSutdataReader::ReadVentilationSystems(CXmlNode systems) {
     const CXmlNode ventilation = Find(systems, "ventilation_systems");
-    if (!ventilation) return true;
+    if (!ventilation) {
+        const std::string& chosen = m_choices.m_ventilationTemperatureName;
+        return chosen.empty() || GoOnWithout(chosen, "ventilation_systems");
+    }
     return ReadTimeControlledVentilation(ventilation) && ReadTemperatureControlledVentilation(ventilation);
 }
 

@@ -1,6 +1,7 @@
 // The materials, walls, windows and shadings of a legacy project.
 #include <utility>
 
+#include "numeric/moist_air.h"
 #include "xmlinput/legacy/legacy_reader.h"
 #include "xmlinput/legacy/search.h"
 
@@ -54,7 +55,7 @@ constexpr DeviceAttributes kDevices[] = {
 
 /// m³/h per m², from the file's l/s per m².
 double ReadInfiltration(CXmlNode data) {
-    return Number(data, "infiltration") * 3.6;
+    return Number(data, "infiltration") * kLitresPerSecond;
 }
 
 CSolskyddsData ReadShading(CXmlNode entry) {

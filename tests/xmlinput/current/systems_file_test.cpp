@@ -59,7 +59,18 @@ TEST(SystemsFile, AChosenFuelHeaterIsUsedWhenTheFileListsAny) {
     const auto model = Read({boiler});
     EXPECT_TRUE(model->m_fuelHeaterUsed);
     EXPECT_EQ(model->m_fuelHeaterPower, 9000);
-    EXPECT_FALSE(Read({boiler, Remove(kSystems, "//fuel_heaters")})->m_fuelHeaterUsed);
+    EXPECT_FALSE(TryToRead({boiler, Remove(kSystems, "//fuel_heaters")}).model->m_fuelHeaterUsed);
+}
+
+TEST(SystemsFile, AChosenSystemWhoseOptionalListIsAbsentIsNotDroppedInSilence) {
+    const Edit noFuelHeaters = Remove(kSystems, "//fuel_heaters");
+    const Edit noVentilation = Remove(kSystems, "//ventilation_systems");
+    ExpectFindings(Outcome::GoesOn,
+                   {{{Choose("fuel_heater", "boiler"), noFuelHeaters},
+                     "149(The chosen system boiler is left out: the systems file has no fuel_heaters)"},
+                    {{Choose("ventilation_temperature", "night"), noVentilation},
+                     "149(The chosen system night is left out: the systems file has no ventilation_systems)"},
+                    {{noFuelHeaters, noVentilation}, ""}});
 }
 
 TEST(SystemsFile, EachVentilationUnitGetsItsOwnFansAndControlLines) {
@@ -305,6 +316,14 @@ TEST(SystemsFile, AnIncompleteRefrigerantIsNotFilledUpFromWhatFollowsIt) {
                                        without("//efficiency[1]/hot_gas_q", "hot_gas_q"),
                                        without("//compressor_q/r2", "compressor_q/r2"),
                                    });
+}
+
+TEST(SystemsFile, RowsMayFollowTheirTableAsSiblings) {
+    const char* rating = "//heat_pumps/media/efficiency[1]";
+    const auto model = Read({ChooseWaterPumps(), Remove(kSystems, "//heat_pumps/media/efficiency[1]/hot_gas_t"),
+                             Append(kSystems, rating, "<hot_gas_t/>"), Append(kSystems, rating, "<r1 c1='71'/>"),
+                             Append(kSystems, rating, "<r2 c1='72'/>")});
+    EXPECT_EQ(model->m_refrigerants.at(0).m_ratings.at(0).m_hotGasT[1][0], 72);
 }
 
 TEST(SystemsFile, SomeFindingsDoNotStopTheRead) {
