@@ -1,6 +1,8 @@
 // One zone from run file to result file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/energy_balance.h"
 #include "support/project_files.h"
 
@@ -29,10 +31,12 @@ TEST(SingleZone, SteadyWeatherGivesTheConductanceAndAirLossTimesTheTemperatureDi
     EXPECT_EQ(files.Period("ventilation_heatexchange"), 0);
 }
 
-TEST(SingleZone, TheYearsEnergyBalanceCloses) {
+TEST(SingleZone, TheYearsEnergyBalanceClosesAndNoHeatingIsNegative) {
     ProjectFiles files;
+    files.AskForHourlyResults();
     ASSERT_EQ(files.Run(), QEL_OK);
     EXPECT_NEAR(ImbalanceShare(files), 0, 0.0005);
+    EXPECT_GE(std::ranges::min(files.Hourly("heating_room")), 0);
 }
 
 TEST(SingleZone, TheLastWeekVentilatesOnlyTheDayThatItHas) {

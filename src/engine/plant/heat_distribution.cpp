@@ -42,7 +42,7 @@ ByUse<HeatPumpDelivery> CoverWaterCircuit(HeatDemand& demand, const HeatPumpDeli
 
 HeatDemand SplitHeatDemand(const Heater& heater, double roomHeating, const HeatLayerBalance& layers,
                            const UnitsBalance& units, double hotWater) {
-    const double radiators = roomHeating * heater.m_waterRadiatorShare / 100;
+    const double radiators = roomHeating * (heater.m_waterRadiatorShare / 100);  // exact at 100 %
     HeatDemand demand{.waterCoils = units.waterCoilHeating,
                       .directCoils = std::max(units.coilHeating - units.waterCoilHeating, 0.0),
                       .radiators = radiators,

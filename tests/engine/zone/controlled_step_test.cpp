@@ -41,9 +41,10 @@ TEST(ControlledStep, TheSunThatIsBookedIsTheSunThatActedAlsoAfterTrials) {
     for (const bool limited : {false, true}) {
         CalculatedHouse house;
         house.MakeDry();
-        house.Shade(Blind(22));
-        house->m_heaterConstrainPower = limited;  // which makes every hour begin with a trial
-        house->m_heaterPowerConstraint = 1e5;
+        // Without power the room stays below the threshold in hours whose unlimited trial passes it.
+        house.Shade(Blind(limited ? 20.5 : 22));
+        house->m_heaterConstrainPower = limited;
+        house->m_heaterPowerConstraint = 0;
         ASSERT_TRUE(house.Calculate(kFirstDay, kLastDay));
         house.ExpectEveryHourToBalance();
     }
