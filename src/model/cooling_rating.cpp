@@ -67,6 +67,8 @@ void ReportOutOfRange(CQEL02Data& model, const CCoolingequipmentData& machine) {
     model.m_coolingRatingMessages.push_back(machine.m_name + ": Temperatures out of range");
     if (model.m_mode == Mode::Interactive) {
         CoreSettings().m_messageBox(model.m_coolingRatingMessages.back(), Buttons::Ok);
+        // Without its tables the chosen machine would quietly give no cooling.
+        if (machine.m_name == model.m_chosenCoolingMachineName) model.m_noErrors = false;
     } else {
         model.AddError(MessageCode::TemperaturesOutOfRange, machine.m_media);
     }

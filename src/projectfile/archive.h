@@ -45,6 +45,14 @@ public:
         (Field(fields), ...);
     }
 
+    /// A code that is kept whatever its value, since those who use it can deal with any.
+    template <class Enum>
+    void AnyCode(Enum& code) {
+        int number = static_cast<int>(code);
+        Field(number);
+        code = static_cast<Enum>(number);
+    }
+
     /// A code from 0 to `last`. Any other is damage, unless it has a meaning, which `otherwise` then gives.
     template <class Enum>
     void Code(Enum& code, Enum last, std::optional<std::type_identity_t<Enum>> otherwise = std::nullopt) {

@@ -6,12 +6,6 @@
 namespace qel {
 namespace {
 
-void TransferBoundaryType(Archive& ar, BoundaryType& type) {
-    int code = static_cast<int>(type);
-    ar(code);
-    type = static_cast<BoundaryType>(code);
-}
-
 /// Returns the placement's orientation keyword, which is written empty.
 std::string TransferPlacement(Archive& ar, CByggtekData& part) {
     std::string keyword;
@@ -20,7 +14,7 @@ std::string TransferPlacement(Archive& ar, CByggtekData& part) {
     ar.FixedText(keyword, Archive::kNameWidth);
     ar(part.m_area, part.m_highestLevel, part.m_lowestLevel);
     ar(part.m_heatLayerShare, part.m_boundaryTemperature, part.m_groundLayer);
-    if (ar.Since(413)) TransferBoundaryType(ar, part.m_boundaryType);
+    if (ar.Since(413)) ar.AnyCode(part.m_boundaryType);
     ar.Reserved<double>();
     if (ar.Since(510)) ar(part.m_rotate, part.m_tilt);
     return keyword;
@@ -114,7 +108,7 @@ void TransferFormFactor(Archive& ar, CFormfaktData& entry) {
 void TransferOldFormFactor(Archive& ar, OldFormFactor& entry) {
     ar.Text(entry.orientationName);
     ar(entry.factor);
-    if (ar.Since(413)) TransferBoundaryType(ar, entry.orientation);
+    if (ar.Since(413)) ar.AnyCode(entry.orientation);
 }
 
 void TransferThresholds(Archive& ar, ShadingConditions& when) {

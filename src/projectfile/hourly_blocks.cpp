@@ -37,7 +37,8 @@ void ReadUncountedHours(Archive& ar, std::vector<IndexedHour>& hours) {
 void TransferSchedule(Archive& ar, StoredSchedule& schedule) {
     ar.CountedText(schedule.name);
     ar(schedule.dayLinks);
-    ar.Since(534) ? ar.List(schedule.hours, TransferHour) : ReadUncountedHours(ar, schedule.hours);
+    if (ar.Before(534)) ReadUncountedHours(ar, schedule.hours);
+    if (ar.Since(534)) ar.List(schedule.hours, TransferHour);
     ar.Require(std::ssize(schedule.hours) == kCommonYearHours || std::ssize(schedule.hours) == kMaxHoursPerYear);
 }
 

@@ -1,6 +1,7 @@
 #include "projectfile/kli_file.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -53,7 +54,7 @@ bool IsKnownKliVersion(std::string_view text) {
 bool ReadKliYear(std::string_view text, Climate& climate) {
     std::string_view latitudeField = Field(text, kLatitude);
     const auto latitude = TakeDouble(latitudeField);
-    if (!latitude) return false;
+    if (!latitude || !std::isfinite(*latitude)) return false;
     climate.m_latitude = *latitude;
 
     const bool hasHumidity = ParseInt(Field(text, kVersion)) == kVersionWithHumidity;

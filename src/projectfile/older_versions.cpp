@@ -79,13 +79,16 @@ void ConvertVentilation(CQEL02Data& model, const std::vector<OldVentilationUnit>
         model.m_ventActiveCooling = false;
     }
     if (version < 527) {
-        for (CReglerData& control : model.m_ventilationControls)
+        for (CReglerData& control : model.m_ventilationControls) {
             control.m_coolRecoveryRoom = control.m_coolRecoveryVent;
+        }
     }
     if (version < 506) {
         model.ConvertOldVentilation();
+    } else if (version < 528 && model.m_operationScheduleFlag) {
+        AdoptOldUnits(model, units);
     } else if (version < 528) {
-        model.m_operationScheduleFlag ? AdoptOldUnits(model, units) : ConvertAggregatesBesideControls(model);
+        ConvertAggregatesBesideControls(model);
     } else if (version >= 530) {
         model.m_ventilationAggregates.clear();
     }
@@ -112,13 +115,15 @@ void ConvertFormFactors(CQEL02Data& model, const std::vector<OldFormFactor>& ent
     }
 }
 
+/// A model that is being loaded for the first time has no type table yet, so the keywords serve as well.
+BoundaryType OrientationNamed(const CQEL02Data& model, const std::string& name) {
+    const BoundaryType type = model.TypeIdFromName(name);
+    return type == BoundaryType::Unknown ? BoundaryFromKeyword(name) : type;
+}
+
 void ConvertWind(CQEL02Data& model, std::vector<OldFormFactor> entries, int version) {
     if (version < 413) {
-        for (OldFormFactor& entry : entries) {
-            entry.orientation = model.TypeIdFromName(entry.orientationName);
-            if (entry.orientation == BoundaryType::Unknown)
-                entry.orientation = BoundaryFromKeyword(entry.orientationName);
-        }
+        for (OldFormFactor& entry : entries) entry.orientation = OrientationNamed(model, entry.orientationName);
     }
     if (!entries.empty()) {
         ConvertFormFactors(model, entries);

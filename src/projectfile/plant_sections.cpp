@@ -56,7 +56,8 @@ void TransferAxisCount(Archive& ar, TemperatureAxis& axis) {
 }
 
 void TransferHeatPumpTables(Archive& ar, CHeatpumpData2& type) {
-    const int points = ar.Since(516) ? kMaxAxisPoints : 6;
+    constexpr int kOldAxisPoints = 6;
+    const int points = ar.Since(516) ? kMaxAxisPoints : kOldAxisPoints;
     for (int i = 0; i < points; ++i) {
         ar(type.m_sinkAxis.m_temperatures[i], type.m_sourceAxis.m_temperatures[i]);
         for (int j = 0; j < points; ++j) {
@@ -74,7 +75,7 @@ void TransferHeatPumpType(Archive& ar, CHeatpumpData2& type) {
     ar.Code(type.m_energySource, HeatSource::AirToAir);
     TransferAxisCount(ar, type.m_sinkAxis);
     TransferAxisCount(ar, type.m_sourceAxis);
-    ar.Code(type.m_standard, RatingStandard::Rise5K, RatingStandard::Rise20K);
+    ar.AnyCode(type.m_standard);
     ar.Code(type.m_priority, HeatPumpPriority::Heating, HeatPumpPriority::Heating);
     ar(type.m_valid);
     if (ar.Since(517)) ar(type.m_quotasGiven);

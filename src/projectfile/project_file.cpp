@@ -10,6 +10,9 @@ namespace {
 
 constexpr std::string_view kTrailer = "END OF QEL-DATA-FILE";
 
+/// Stands in for the reason of a failed write where there are no texts: "åäö" in code page 1252.
+constexpr const char* kNoReason = "\xE5\xE4\xF6";
+
 struct Header {
     std::string signature = "QELcore";
     std::string variant = "VER3";
@@ -20,7 +23,7 @@ void TransferHeader(Archive& ar, Header& header) {
     ar.FixedText(header.signature, 16, Trimmed::None);
     ar.FixedText(header.variant, 8, Trimmed::None);
     ar(header.version);
-    ar.Reserved<char>(6);
+    ar.Reserved<char>(6);  // the version's upper half, and two bytes that nothing uses
     ar.SetVersion(header.version);
 }
 
@@ -110,7 +113,7 @@ bool CQEL02Data::WriteProjectFile(std::string_view path) {
     if (ReplaceFile(path, ar.Written(), backedUp ? WithExtension(path, ".QELBU") : "")) return true;
 
     const std::string reason = ResourceText(Resource::ProjectNotWritten);
-    return FailWithText(std::string(path) + " " + (reason.empty() ? "\xE5\xE4\xF6" : reason) + " ");
+    return FailWithText(std::string(path) + " " + (reason.empty() ? kNoReason : reason) + " ");
 }
 
 }  // namespace qel

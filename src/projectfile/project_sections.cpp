@@ -10,6 +10,7 @@ namespace {
 constexpr size_t kPathWidth = 200;
 constexpr size_t kReportTextWidth = 40;
 
+/// Some elements of an array, in the order that the file has them.
 void Elements(Archive& ar, std::span<int> values, std::initializer_list<int> order) {
     for (const int index : order) ar(values[index]);
 }
@@ -19,15 +20,16 @@ void TransferBuildingAndSite(Archive& ar, CQEL02Data& model) {
     ar(model.m_buildingRotation, model.m_summaryVariant, model.m_apartments);
     if (ar.Since(410)) ar(model.m_genericInt13);
     ar(model.m_buildingVolume, model.m_heatedArea, model.m_genericInt14, model.m_solarReflection);
-    if (ar.Since(524))
+    if (ar.Since(524)) {
         ar(model.m_externalSurfaceCoefficient, model.m_internalSurfaceCoefficient, model.m_processToHeat);
+    }
     if (ar.Since(542)) ar(model.m_externalEmissivity);
     if (ar.Before(506)) ar(model.m_windVelocity);
     if (ar.Since(506)) ar(std::span(model.m_windVelocityByDirection).first<kDirectionCount>());
     ar(std::span(model.m_horizonAngles).first<kDirectionCount>());
-    ar.Code(model.m_soilType, SoilType::Hc35);
+    ar.AnyCode(model.m_soilType);
     ar(model.m_genericInts4[0], model.m_detailedSolarPanel);
-    if (ar.Before(413)) ar.Reserved<double>();
+    if (ar.Before(413)) ar.Reserved<double>();  // an air pressure that is ignored
     if (ar.Since(413)) ar(model.m_airPressure);
     ar(model.m_heaterPumpPower);
     if (ar.Since(506)) ar(model.m_useFixedWindDirection, model.m_fixedWindDirection);
@@ -93,7 +95,11 @@ void TransferZone(Archive& ar, CZoneDataX& zone) {
 
 void TransferBorder(Archive& ar, CBorderData& border, bool countedBlockNames) {
     const auto blockName = [&](std::string& name) {
-        countedBlockNames ? ar.CountedText(name) : ar.Text(name, kPathWidth);
+        if (countedBlockNames) {
+            ar.CountedText(name);
+        } else {
+            ar.Text(name, kPathWidth);
+        }
     };
     ar.Text(border.m_buildingPartName);
     blockName(border.m_blockA);

@@ -91,7 +91,11 @@ void TransferControl(Archive& ar, CReglerData& control) {
 
 void TransferVentilation(Archive& ar, CQEL02Data& model, OldRecords& old) {
     ar(model.m_ventExhaustFlow, model.m_ventSupplyFlow, model.m_ventExhaustFanPressure, model.m_ventSupplyFanPressure);
-    ar.IsReading() ? ar(model.m_ventPassiveMinTemperature) : ar.Reserved<double>();
+    if (ar.IsReading()) {
+        ar(model.m_ventPassiveMinTemperature);
+    } else {
+        ar.Reserved<double>();  // the operating cases have it now
+    }
     ar(model.m_ventExhaustFanEfficiency, model.m_ventSupplyFanEfficiency);
     if (ar.Since(414)) {
         ar.Code(model.m_energyUnit, AirFlowUnit::CubicMetresPerHourAndArea, AirFlowUnit::AirChangesPerHour);

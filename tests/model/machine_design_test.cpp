@@ -175,12 +175,14 @@ TEST_F(MachineDesign, AFailedRatingIsShownToAUser) {
         return Answer::Cancel;
     });
     model.m_mode = Mode::Interactive;
+    model.m_chosenCoolingMachineName = "split";
     Split().m_warmSideTemperature = 65;
     model.RateCoolingEquipment(Split());
     CoreSettings().m_messageBox = usual;
 
     EXPECT_THAT(shown, ElementsAre("split: Temperatures out of range"));
     EXPECT_THAT(model.m_errorRecords, IsEmpty());
+    EXPECT_FALSE(model.m_noErrors);
 }
 
 TEST_F(MachineDesign, AnOldHeatPumpGetsAUnitATypeAndARefrigerant) {

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "multizone/packed_blocks.h"
 #include "support/coupled_files.h"
 #include "xmlinput/preprocessor.h"
 
@@ -98,8 +99,8 @@ TEST_F(MultiZoneCalcTest, PackedBlocksCalculateAsTheirXmlProjectsDo) {
     const double common = m_files.Period("heating_common");
 
     ASSERT_TRUE(ConvertBlocks(Mode::Batch)) << Describe(m_master->m_errorRecords);
-    EXPECT_EQ(m_master->m_zoneDescriptors[1].m_inputFile, "b.qel");
-    EXPECT_EQ(m_master->m_centralDescriptors[0].m_inputFile, "plant.qel");
+    EXPECT_EQ(m_master->m_zoneDescriptors[1].m_inputFile, "b.xml.qel");
+    EXPECT_EQ(m_master->m_centralDescriptors[0].m_inputFile, "plant.xml.qel");
     for (const char* file : {"a.xml", "b.xml", "plant.xml", "result.xml"}) std::filesystem::remove(file);
 
     ASSERT_TRUE(m_calc.Run()) << Describe(m_master->m_errorRecords);
@@ -112,19 +113,40 @@ TEST_F(MultiZoneCalcTest, ConversionSparesItsInputAndReportsAFailedWrite) {
     std::filesystem::rename("a.xml", "A.qel");
     const std::string xml = m_files.Read("A.qel");
     m_files.Set("run.xml", "//thermal_block[1]", "input", "A.qel");
-    std::filesystem::create_directories("b.qel/in the way");
+    std::filesystem::create_directories("b.xml.qel/in the way");
 
     EXPECT_FALSE(ConvertBlocks(Mode::Batch));
     EXPECT_EQ(m_files.Read("A.qel"), xml);
     EXPECT_TRUE(m_files.Exists("A.qel.qel"));
-    EXPECT_EQ(Describe(m_master->m_errorRecords), "149(Error in file b.qel)");
+    EXPECT_EQ(Describe(m_master->m_errorRecords), "149(Error in file b.xml.qel)");
+}
+
+TEST_F(MultiZoneCalcTest, EveryProjectGetsAPackedFileOfItsOwn) {
+    using Names = std::array<std::string, 2>;
+    const std::pair<Names, Names> cases[] = {
+        {{"zone.1", "zone.2"}, {"zone.1.qel", "zone.2.qel"}},
+        {{"one.QUT", "./one"}, {"one.qel", "./one.qel.qel"}},
+        {{"two.qut", "two.qel"}, {"two.qel.qel", "two.qel.qel.qel"}},
+        {{"same.qut", "same.qut"}, {"same.qel", "same.qel"}},
+    };
+    const std::string xml = m_files.Read("a.xml");
+    for (const auto& [inputs, packed] : cases) {
+        for (const std::string& input : inputs) m_files.Write(input, xml);
+        m_master->m_mode = Mode::Batch;
+        m_master->m_zoneDescriptors = {{.m_inputFile = inputs[0]}, {.m_inputFile = inputs[1]}};
+        ASSERT_TRUE(ConvertBlocksToPackedFiles(*m_master)) << Describe(m_master->m_errorRecords);
+        for (const size_t i : {0U, 1U}) {
+            EXPECT_EQ(m_master->m_zoneDescriptors[i].m_inputFile, packed[i]);
+            EXPECT_EQ(m_files.Read(inputs[i]), xml);
+        }
+    }
 }
 
 TEST_F(MultiZoneCalcTest, AMissingPackedFileIsNamedToTheUser) {
     ASSERT_TRUE(ConvertBlocks(Mode::Interactive));
-    std::filesystem::remove("b.qel");
+    std::filesystem::remove("b.xml.qel");
     EXPECT_FALSE(m_calc.Run());
-    EXPECT_THAT(m_master->m_messages, ElementsAre("Error in file: b.qel Zone: b "));
+    EXPECT_THAT(m_master->m_messages, ElementsAre("Error in file: b.xml.qel Zone: b "));
     EXPECT_THAT(m_master->m_errorRecords, IsEmpty());
 }
 

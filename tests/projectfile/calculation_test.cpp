@@ -87,6 +87,18 @@ TEST_F(PackedCalculation, TheExamplesSurviveTheRoundTrip) {
     }
 }
 
+TEST_F(PackedCalculation, CodesThatXmlCanGiveAreKeptAsTheyStand) {
+    UseHeatPump(*source, "exhaust");
+    source->m_heatPumpTypes[0].m_standard = RatingStandard::NotStated;
+    source->m_soilType = SoilType{4};
+    ASSERT_TRUE(WriteAndLoad().WriteProjectFile(folder.Path("again.qel")));
+    EXPECT_TRUE(folder.Read("again.qel") == folder.Read("a.qel"));
+
+    // The soil matters only to a part that lies against it.
+    EXPECT_FALSE(model->CheckInput() && std::make_unique<CBerakning>()->Calculate(1, 1, *model));
+    EXPECT_THAT(Describe(model->m_errorRecords), testing::HasSubstr("unknown type of soil"));
+}
+
 TEST_F(PackedCalculation, AVeryOldFileGivesTheYearOfItsCurrentForm) {
     folder.Write("a.kli", KliText(3, "LUND"));
     source->m_mode = Mode::Batch;
@@ -180,6 +192,10 @@ TEST_F(PackedCalculation, NorwayNeedsItsReferenceClimateAndPrefersTheCataloguesY
     Calculate(Load(), 2);
     EXPECT_EQ(model->m_hourResults.at(30).m_outdoorTemperature, 9);
     EXPECT_EQ(Describe(model->m_errorRecords), "149(OSLO not found \n)");
+
+    Load().m_climateLoaded = false;
+    EXPECT_FALSE(std::make_unique<CBerakning>()->Calculate(1, 2, *model));
+    EXPECT_EQ(Codes(model->m_errorRecords), (std::vector{149, 42}));
 
     folder.Write("oslo.kli", KliText(3, "OSLO"));
     Calculate(Load(), 2);

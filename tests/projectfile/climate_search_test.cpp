@@ -47,6 +47,7 @@ TEST_F(ClimateSearch, TakesTheFirstUsableCompactFileOfThatName) {
     folder.Write("b.kli", KliText(3, "LUND"));
     folder.Write("c.kli", KliText(4, "MALM\326"));
     folder.Write("d.kli", KliText(3, "MALM\326", 364));
+    folder.Write("dd.kli", KliText(3, "MALM\326").replace(40, 4, "nan "));
     folder.Write("e.KLI", KliText(2, "MALM\326"));
     folder.Write("F.kli", KliText(3, "Malm\366"));
     folder.Write("a.QELCLIMATE", kHeader + kTitles + Hours(8760));
@@ -58,7 +59,7 @@ TEST_F(ClimateSearch, TakesTheFirstUsableCompactFileOfThatName) {
     EXPECT_EQ(model->m_latitude, 59.5);
     EXPECT_EQ(model->m_firstWeekday, 3);
     EXPECT_TRUE(model->m_climateLoaded && model->m_useFixedWindDirection);
-    EXPECT_EQ(Codes(model->m_errorRecords), (std::vector{149, 149}));
+    EXPECT_EQ(Codes(model->m_errorRecords), (std::vector{149, 149, 149}));
 
     ASSERT_TRUE(Search("f"));
     EXPECT_THAT(Weather(0), ElementsAre(-15, 60, 3, 2, 0));

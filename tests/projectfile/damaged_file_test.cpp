@@ -61,7 +61,6 @@ TEST_F(DamagedFile, FailsWithAValueThatCannotBeUsed) {
         [](CQEL02Data& m) { m.m_heatPumpTypes[0].m_sourceAxis.m_count = -1; },
         [](CQEL02Data& m) { m.m_heatPumpTypes[0].m_energySource = HeatSource{6}; },
         [](CQEL02Data& m) { m.m_coolerType = CoolerType{4}; },
-        [](CQEL02Data& m) { m.m_soilType = SoilType{-1}; },
         [](CQEL02Data& m) { m.m_outdoorTemperature[4000] = NAN; },
     };
     for (const auto& change : changes) {

@@ -22,12 +22,17 @@ ZoneTemperatures SteadyMasses(const Envelope& envelope, double internalCoefficie
     return {.inner = profile.At(toInner), .outer = profile.At(toOuter)};
 }
 
+/// Norwegian rules prescribe the catalogue's climate. Where the search fails, and says so, the project's own serves.
+bool TakePrescribedClimate(CQEL02Data& model) {
+    const bool hasOwnClimate = model.m_climateLoaded;
+    return model.ReadClimate({}) || hasOwnClimate || model.Fail(MessageCode::ClimateMissing, model.m_climateName);
+}
+
 }  // namespace
 
 bool CBerakning::SetUp() {
     CQEL02Data& model = *m_model;
-    // Norwegian rules prescribe the climate. A failed search leaves the model's own, and its record.
-    if (model.m_countryCode == Country::Norway) model.ReadClimate({});
+    if (model.m_countryCode == Country::Norway && !TakePrescribedClimate(model)) return false;
 
     model.DeleteCalcObjects();
     static_cast<CalculationSummary&>(model) = {};
