@@ -89,7 +89,6 @@ struct CentralSupply {
     HeatPumpDelivery heatPumpHeating;  ///< its heat includes that of the circulation pump
     HeatPumpDelivery heatPumpHotWater;
     double heating = 0;
-    double heatingPumpPower = 0;
     CentralCooling cooling;
 };
 
@@ -100,7 +99,8 @@ struct CoupledZone {
     std::vector<CentralSupply> m_centralSupply;           ///< by hour index; empty without central plants
     bool m_centralCoolingSeriesFlag = true;               ///< its heating central, if any, has a power limit
     bool m_centralCoolingSeriesFlag2 = true;              ///< likewise its cooling central
-    double m_centralHeaterPumpQuota = 0;                  ///< pump electricity as a share of the central's heat
+    double m_centralHeaterPumpQuota = 0;                  ///< pump electricity as a share of its heating central's heat
+    double m_centralHeatPumpPumpQuota = 0;                ///< likewise for its heat-pump central
     double m_centralSolarPumpQuota = 0;                   ///< likewise for its solar central
     std::vector<HeatPumpStatus> m_centralHeatPumpStatus;  ///< by hour index
     std::vector<int> m_borderSupplyAirShares;             ///< % of its supply air that comes from each zone

@@ -6,6 +6,10 @@
 
 namespace qel {
 
+std::string DescribeBlock(const CZoneDataX& block) {
+    return "file: " + block.m_inputFile + " Zone: " + block.m_name + " ";
+}
+
 bool ReadBlock(const std::string& inputFile, CQEL02Data& model) {
     return CQELPreProcess(inputFile, model).ReadProject();
 }

@@ -7,6 +7,9 @@
 
 namespace qel {
 
+/// How a message names a block.
+std::string DescribeBlock(const CZoneDataX& block);
+
 /// Reads an XML project into `model`.
 bool ReadBlock(const std::string& inputFile, CQEL02Data& model);
 

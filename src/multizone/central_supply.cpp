@@ -76,12 +76,12 @@ std::vector<Load> SumLoads(const SupplyNetwork& network, Add add) {
 /// Shares one product of the plant hour by hour.
 /// `offer(hour)` is W, `claim(zone, hour)` a Claim, and `give(supply, hour, share)` fills in one zone's supply.
 template <class Offer, class ClaimOf, class Give>
-void Share(const SupplyNetwork& network, Offer offer, ClaimOf claim, Give give, double pumpShare = 0) {
+void Share(const SupplyNetwork& network, Offer offer, ClaimOf claim, Give give) {
     const std::vector<Customer>& zones = network.customers;
     std::vector<Claim> claims(zones.size());
     for (size_t hour = 0; hour < HourCount(network); ++hour) {
         for (size_t i = 0; i < zones.size(); ++i) claims[i] = claim(zones[i], hour);
-        ShareByPriority(claims, offer(hour), pumpShare);
+        ShareByPriority(claims, offer(hour));
         for (size_t i = 0; i < zones.size(); ++i) {
             give(zones[i].model->m_centralSupply[HourIndexOf(network, hour)], hour, claims[i].share);
         }
@@ -105,9 +105,13 @@ std::vector<HeatPumpLoad> HeatPumpLoads(const SupplyNetwork& network) {
         load.hotWaterLosses +=
             kWattsPerKilowatt * (record.m_hotWaterInternalLossValue + record.m_hotWaterExternalLossValue);
         load.exhaustAirFlow += exhaustAir;
+        load.exhaustTemperature += exhaustAir * record.m_averageTemperature;
         load.exhaustMoisture += exhaustAir * record.m_roomMoisture;
     });
-    for (HeatPumpLoad& load : loads) load.exhaustMoisture = RatioOrZero(load.exhaustMoisture, load.exhaustAirFlow);
+    for (HeatPumpLoad& load : loads) {
+        load.exhaustTemperature = RatioOrZero(load.exhaustTemperature, load.exhaustAirFlow);
+        load.exhaustMoisture = RatioOrZero(load.exhaustMoisture, load.exhaustAirFlow);
+    }
     return loads;
 }
 
@@ -150,7 +154,7 @@ void SupplyHeatPumpHeat(const SupplyNetwork& network) {
     status.assign(kMaxHoursPerYear, {});
     for (size_t hour = 0; hour < output.size(); ++hour) status[HourIndexOf(network, hour)] = output[hour].status;
     for (const Customer& zone : network.customers) {
-        zone.model->m_centralHeaterPumpQuota = network.plant.m_heaterPumpQuota / 100;
+        zone.model->m_centralHeatPumpPumpQuota = network.plant.m_heaterPumpQuota / 100;
         zone.model->m_centralHeatPumpStatus = status;
     }
     Share(
@@ -176,16 +180,14 @@ void SupplyHeating(const SupplyNetwork& network) {
     }
     if (!heater.m_heaterConstrainPower) return;  // each zone then helps itself
 
-    const auto offer = [&](size_t) { return heater.m_heaterPowerConstraint; };
+    // The limit includes the part of the circulation pump.
+    const auto offer = [&](size_t) { return RatioOrZero(heater.m_heaterPowerConstraint, 1 + pumpShare); };
     const auto claim = [](const Customer& zone, size_t hour) {
         const ZoneDemand& demand = zone.block->m_hourlySeries[hour];
         return Claim{zone.priority, AskedOfHeating(zone, hour), demand.heating + demand.hotWater};
     };
-    const auto give = [&](CentralSupply& supply, size_t hour, double share) {
-        supply.heating = share * offer(hour);
-        supply.heatingPumpPower = pumpShare * supply.heating;
-    };
-    Share(network, offer, claim, give, pumpShare);
+    const auto give = [&](CentralSupply& supply, size_t hour, double share) { supply.heating = share * offer(hour); };
+    Share(network, offer, claim, give);
 }
 
 void SupplyCooling(const SupplyNetwork& network) {

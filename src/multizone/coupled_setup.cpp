@@ -22,7 +22,7 @@ CQEL02Data& AppendModel(Models& models, const CQEL02Data& master) {
 }
 
 std::string ErrorInBlock(const CZoneDataX& block) {
-    return "Error in file: " + block.m_inputFile + " Zone: " + block.m_name + " ";
+    return "Error in " + DescribeBlock(block);
 }
 
 /// A packed project file does not carry these.
@@ -210,7 +210,8 @@ bool CMultiZoneCalc::CheckPlantClimates() {
     for (int central = 0; central < CentralCount(); ++central) {
         CQEL02Data& plant = CentralModel(central);
         const auto serves = [&](Service service) { return !m_centrals[central].m_customers[service].empty(); };
-        const bool needsWeather = serves(kSolarService) || serves(kHeatPumpService) ||
+        const bool needsWeather = (serves(kSolarService) && !plant.m_solarCollectorName.empty()) ||
+                                  (serves(kHeatPumpService) && !plant.m_heatPumpUnits.empty()) ||
                                   (serves(kCoolingService) && plant.m_coolerType == CoolerType::WaterMachine);
         if (plant.m_climateLoaded || !needsWeather) continue;
         plant.AddError(MessageCode::ClimateMissing, plant.m_climateName);

@@ -144,9 +144,7 @@ bool CMultiZoneCalc::CalculateZone(int zone) {
     const bool calculated =
         m_engine.Calculate(m_masterModel.m_firstDay, m_masterModel.m_lastDay, model, &m_masterModel);
     WriteMessages(model);
-    const CZoneDataX& block = m_zones[zone];
-    return calculated ||
-           FailWithText("Error in calculation in file: " + block.m_inputFile + " Zone: " + block.m_name + " ");
+    return calculated || FailWithText("Error in calculation in " + DescribeBlock(m_zones[zone]));
 }
 
 bool CMultiZoneCalc::CalculateZoneUnlimited(int zone) {

@@ -19,20 +19,20 @@ TEST(ShareByPriority, ServesLevelsFromTheTopAndZonesByWeight) {
     const struct {
         const char* what;
         double offer;
-        double pumpShare;
         std::vector<Claim> claims;
         std::vector<double> supplied;
     } cases[] = {
-        {"a short plant", 4, 0, {{0, 2, 2}, {0, 6, 6}}, {1, 3}},
-        {"the rest goes down", 10, 0, {{2, 2, 2}, {2, 6, 6}, {-1, 5, 5}}, {2, 6, 2}},
-        {"nothing is left", 5, 0, {{2, 7, 7}, {1, 1, 1}}, {5, 0}},
-        {"weights, not demands, divide", 10, 0, {{0, 4, 1}, {0, 4, 3}}, {2, 6}},
-        {"an idle level takes nothing", 5, 0, {{2, 0, 0}, {1, 3, 3}}, {0, 3}},
-        {"no offer", 0, 0, {{0, 3, 3}}, {0}},
-        {"the pump's part is held back", 10, 0.25, {{0, 50, 50}}, {8}},
+        {"a short plant", 4, {{0, 2, 2}, {0, 6, 6}}, {1, 3}},
+        {"the rest goes down", 10, {{2, 2, 2}, {2, 6, 6}, {-1, 5, 5}}, {2, 6, 2}},
+        {"nothing is left", 5, {{2, 7, 7}, {1, 1, 1}}, {5, 0}},
+        {"weights divide a shortage", 4, {{0, 4, 1}, {0, 4, 3}}, {1, 3}},
+        {"but not plenty", 10, {{0, 4, 1}, {0, 4, 3}}, {4, 4}},
+        {"what a satisfied zone leaves goes to the others", 9, {{0, 1, 6}, {0, 3, 2}, {0, 9, 1}}, {1, 3, 5}},
+        {"an idle level takes nothing", 5, {{2, 0, 0}, {1, 3, 3}}, {0, 3}},
+        {"no offer", 0, {{0, 3, 3}}, {0}},
     };
-    for (auto [what, offer, pumpShare, claims, supplied] : cases) {
-        ShareByPriority(claims, offer, pumpShare);
+    for (auto [what, offer, claims, supplied] : cases) {
+        ShareByPriority(claims, offer);
         std::vector<double> actual;
         for (const Claim& claim : claims) actual.push_back(claim.share * offer);
         EXPECT_THAT(actual, Pointwise(DoubleNear(1e-12), supplied)) << what;
@@ -72,21 +72,34 @@ TEST_F(CentralSupplyTest, AZoneMayAskOnlyForWhatItsOwnHeaterLeaves) {
     EXPECT_DOUBLE_EQ(SupplyOf(1).heating, 2000);
 }
 
+TEST_F(CentralSupplyTest, AHeatingPlantHoldsBackItsPumpsPartOfTheLimitOnly) {
+    m_plant->m_heaterConstrainPower = true;
+    m_plant->m_heaterPowerConstraint = 10000;
+    m_plant->m_heaterPumpQuota = 25;
+    for (const int priority : {3, 2, 1}) AddZone(priority, {.m_heating = 5, .m_heatingRoom = 5});
+    SupplyHeating(Network());
+    EXPECT_DOUBLE_EQ(SupplyOf(0).heating, 5000);
+    EXPECT_DOUBLE_EQ(SupplyOf(1).heating, 3000);
+    EXPECT_EQ(SupplyOf(2).heating, 0);
+}
+
 TEST_F(CentralSupplyTest, AnExhaustAirPumpWorksWithTheZonesAirMixed) {
     test::UseHeatPump(*m_plant, "exhaust");
     m_plant->m_heaterPumpQuota = 10;
-    AddZone(0, {.m_heatingRoom = 1, .m_roomMoisture = 4}).m_exhaustAirToCentralHeatPump = Constant(50);
-    AddZone(0, {.m_heatingRoom = 3, .m_roomMoisture = 8}).m_exhaustAirToCentralHeatPump = Constant(150);
+    AddZone(0, {.m_heatingRoom = 1, .m_averageTemperature = 22, .m_roomMoisture = 4}).m_exhaustAirToCentralHeatPump =
+        Constant(50);
+    AddZone(0, {.m_heatingRoom = 3, .m_averageTemperature = 14, .m_roomMoisture = 8}).m_exhaustAirToCentralHeatPump =
+        Constant(150);
     SupplyHeatPumpHeat(Network());
 
     const HeatPumpDemand asOneZone{
-        .waterBorne = 4000, .radiators = 4000, .roomTemperature = 20, .roomMoisture = 7, .exhaustAirFlow = 200};
+        .waterBorne = 4000, .radiators = 4000, .roomTemperature = 16, .roomMoisture = 7, .exhaustAirFlow = 200};
     const HeatPumpDelivery whole = HeatPumpPlantHour(*m_plant, HourOf(*m_plant, kDay, 1), asOneZone).radiators;
     ASSERT_THAT(whole.heat, DoubleNear(2000, 1000));
     EXPECT_DOUBLE_EQ(SupplyOf(0).heatPumpHeating.heat, 0.25 * 1.1 * whole.heat);
     EXPECT_DOUBLE_EQ(SupplyOf(1).heatPumpHeating.power, 0.75 * whole.power);
     EXPECT_DOUBLE_EQ(SupplyOf(1).heatPumpHeating.sourceHeat, 0.75 * (whole.heat - whole.power));
-    EXPECT_DOUBLE_EQ(m_models[1].m_centralHeaterPumpQuota, 0.1);
+    EXPECT_DOUBLE_EQ(m_models[1].m_centralHeatPumpPumpQuota, 0.1);
 }
 
 TEST_F(CentralSupplyTest, ALimitedChillerSharesItsElectricityWithItsCooling) {

@@ -10,7 +10,7 @@
 namespace qel {
 namespace {
 
-/// °C. It stands for the rooms: around the solar tank, at the radiators, and in the exhaust air.
+/// °C. It stands for the rooms: around the solar tank and at the radiators.
 constexpr double kPlantRoomTemperature = 20;
 
 template <class Load, class PlantHour>
@@ -38,7 +38,8 @@ CentralHeatPumpOutput HeatPumpHour(const CQEL02Data& model, const CurrentHour& n
                                                      .hotWaterLosses = load.hotWaterLosses,
                                                      .roomTemperature = kPlantRoomTemperature,
                                                      .roomMoisture = load.exhaustMoisture,
-                                                     .exhaustAirFlow = load.exhaustAirFlow});
+                                                     .exhaustAirFlow = load.exhaustAirFlow,
+                                                     .exhaustTemperature = load.exhaustTemperature});
     return {Delivered(output.radiators, model.m_heaterPumpQuota / 100), Delivered(output.hotWater, 0), output.status};
 }
 
@@ -49,6 +50,7 @@ CentralCooling CoolingHour(const Cooling& plant, double demand, double outdoorTe
 
     CentralCooling offer{.cooling = cooling, .pumpPower = pumpShare * cooling};
     if (plant.m_coolerType == CoolerType::WaterMachine) {
+        // The load holds the pump's heat and the machine adds it again, so the electricity errs on the safe side.
         offer.machinePower = CoolingEquipmentHour(plant, load, outdoorTemperature).compressorPower;
         offer.machine = load + offer.machinePower;
     } else if (plant.m_coolerType == CoolerType::District) {

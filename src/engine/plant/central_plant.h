@@ -20,11 +20,12 @@ struct SolarLoad {
 };
 
 struct HeatPumpLoad {
-    double heating = 0;          ///< W
-    double hotWater = 0;         ///< W
-    double hotWaterLosses = 0;   ///< W, the part of it that the hot-water circuits lose
-    double exhaustAirFlow = 0;   ///< m³/h
-    double exhaustMoisture = 0;  ///< g/kg
+    double heating = 0;             ///< W
+    double hotWater = 0;            ///< W
+    double hotWaterLosses = 0;      ///< W, the part of it that the hot-water circuits lose
+    double exhaustAirFlow = 0;      ///< m³/h
+    double exhaustTemperature = 0;  ///< °C
+    double exhaustMoisture = 0;     ///< g/kg
 };
 
 struct CoolingLoad {

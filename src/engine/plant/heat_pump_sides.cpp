@@ -26,8 +26,8 @@ double UndisturbedTemperature(HeatSource source, const Climate& climate, const C
 /// The share of the time that goes to melting `frost` g/kg, with room air cooled to 5 °C as the heat source.
 double FrostShare(const PlantConditions& conditions, double frost) {
     constexpr double kDefrostTemperature = 5;  // °C
-    const double thawingHeat = (conditions.roomMoisture - SaturationMoisture(kDefrostTemperature)) * kLatentHeat +
-                               (conditions.roomTemperature - kDefrostTemperature) * kAirSpecificHeat;
+    const double thawingHeat = (conditions.exhaustMoisture - SaturationMoisture(kDefrostTemperature)) * kLatentHeat +
+                               (conditions.exhaustTemperature - kDefrostTemperature) * kAirSpecificHeat;
     const double ratio = RatioOrZero(std::max(0.0, frost) * kFusionHeat, thawingHeat);
     return ratio / (1 + ratio);
 }
@@ -35,16 +35,16 @@ double FrostShare(const PlantConditions& conditions, double frost) {
 SourceSide ExhaustAirSide(const PlantConditions& conditions, const CHeatpumpData2& type, double airFlow, double speed) {
     constexpr double kBypassShare = 0.06;  // of the air, which passes the evaporator uncooled
     const double massFlow = airFlow * kNominalAirDensity / kSecondsPerHour;
-    const double dewPoint = DewPointFromMoisture(conditions.roomMoisture);
+    const double dewPoint = DewPointFromMoisture(conditions.exhaustMoisture);
 
     SourceSide side{.isExhaustAir = true};
     for (int j = 0; j < type.m_sourceAxis.m_count; ++j) {
         double leaving =
             type.m_sourceAxis[j] + type.m_evaporatorTemperatureDifference * speed + type.m_evaporatorOffset;
-        if (type.m_quotasGiven) leaving = Lerp(leaving, conditions.roomTemperature, kBypassShare);
-        const double condensate = conditions.roomMoisture - SaturationMoisture(leaving);  // g/kg
+        if (type.m_quotasGiven) leaving = Lerp(leaving, conditions.exhaustTemperature, kBypassShare);
+        const double condensate = conditions.exhaustMoisture - SaturationMoisture(leaving);  // g/kg
 
-        double heat = (conditions.roomTemperature - leaving) * kAirSpecificHeat;  // J/kg
+        double heat = (conditions.exhaustTemperature - leaving) * kAirSpecificHeat;  // J/kg
         if (leaving < dewPoint) heat += condensate * kLatentHeat;
         if (leaving < 0) {
             heat += condensate * kFusionHeat;

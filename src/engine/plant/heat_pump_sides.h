@@ -13,10 +13,11 @@ namespace qel {
 struct PlantConditions {
     const CQEL02Data& model;
     const CurrentHour& now;
-    double roomTemperature = 0;  ///< °C
-    double roomMoisture = 0;     ///< g/kg
-    double exhaustAirFlow = 0;   ///< m³/h, for all units together
-    double loadRatio = 1;        ///< the demand over the rated output of the units that cool ground or sea
+    double roomTemperature = 0;     ///< °C
+    double exhaustTemperature = 0;  ///< °C
+    double exhaustMoisture = 0;     ///< g/kg
+    double exhaustAirFlow = 0;      ///< m³/h, for all units together
+    double loadRatio = 1;           ///< the demand over the rated output of the units that cool ground or sea
 };
 
 /// The water that a unit heats.

@@ -182,7 +182,8 @@ void CBerakning::SupplyHeatPumpHeat(HeatDemand& demand) {
     m_heating.heatPumpStatus = output.status;
     model.m_exhaustAirToCentralHeatPump[m_now.m_hourIndex] = output.exhaustAirLeft;
     if (model.m_zoneModeFlag) {
-        m_heating.centralHeatPumps = CoverWithCentralHeatPumps(demand, m_centralSupply, model.m_centralHeaterPumpQuota);
+        m_heating.centralHeatPumps =
+            CoverWithCentralHeatPumps(demand, m_centralSupply, model.m_centralHeatPumpPumpQuota);
     }
 }
 
