@@ -209,6 +209,23 @@ TEST(CentralPlants, CoolingCoversTheLoadUpToItsLimit) {
     EXPECT_THAT(files.Hourly("cooling_common", "plant-result.xml"), Each(Le(0.8 * need + 1e-9)));
 }
 
+TEST(CentralPlants, HeatPumpsAndHeatingKeepTheirOwnPumpQuotas) {
+    ProjectFiles files("apartment-block");
+    files.Set("run.xml", "//options", "last_day", 3);
+    files.Write("boiler.xml", files.Read("chiller.xml"));
+    files.Set("boiler.xml", "//io", "output", "boiler-result.xml");
+    files.Append("run.xml", "//system_blocks", "<system_block name='boiler' input='boiler.xml'/>");
+    files.Set("run.xml", "//thermal_block", "heating", "boiler");
+    files.Set("systems.xml", "//heater[@name='district heating']", "circulation_pump_electricity_quota", 10);
+    ASSERT_EQ(files.Run(), QEL_OK);
+
+    const double heating = files.Period("heat_pump_heating_common");
+    ASSERT_GT(heating, 0);
+    EXPECT_NEAR(files.Period("common_electricity_supply_heating_circulation_pump"), 0.1 * heating, 1e-6);
+    EXPECT_NEAR(files.Period("heatpump_heatrecovery") + files.Period("electricity_supply_heat_pump"),
+                heating + files.Period("heat_pump_hot_water_common"), 1e-6);
+}
+
 TEST(CentralPlants, OneThatDependsOnTheWeatherNeedsAClimate) {
     ProjectFiles files("apartment-block");
     files.Set("chiller.xml", "//io", "climate", "missing.txt");
