@@ -90,7 +90,8 @@ CDriftData ToHourSet(const std::string& name, const OldWeek<OldPeriod>& week) {
 
 /// A line that gives the same value at every outdoor temperature.
 ControlLine LevelLine(double value) {
-    return {.m_low = value, .m_outdoorTempLow = 0, .m_high = value, .m_outdoorTempHigh = 20};
+    constexpr double kColdEnd = 0, kWarmEnd = 20;  // °C
+    return {.m_low = value, .m_outdoorTempLow = kColdEnd, .m_high = value, .m_outdoorTempHigh = kWarmEnd};
 }
 
 bool ChangesFlow(double factor) {

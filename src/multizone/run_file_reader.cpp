@@ -72,9 +72,10 @@ bool CalculateSeparateBlock(const std::string& inputFile, CQEL02Data& run) {
 bool CQELPreProcess::ReadZutData() {
     m_model.m_xmlInput = true;
     m_model.m_projectPath = m_projectPath;
-    CXmlFile xml;
-    if (!xml.Load(m_projectPath)) return m_model.FailFile(m_projectPath, xml.Failure());
-    return CZutdataReader(xml, m_model).Read();
+    const bool succeeded = LoadDocument() && CZutdataReader(m_xml, m_model).Read();
+    m_xml.Close();
+    if (!succeeded) m_status = ReadStatus::FileFailed;
+    return succeeded;
 }
 
 bool CZutdataReader::Read() {

@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "numeric/moist_air.h"
 #include "platform/numbers.h"
 #include "xmlinput/xml_file.h"
 
@@ -31,6 +32,16 @@ inline int ReadInteger(CXmlNode node, const char* name, Decimals decimals = Deci
 
 inline bool ReadFlag(CXmlNode node, const char* name) {
     return node.GetAttribute(name) == "true";
+}
+
+/// Some attributes are in percent where the model keeps a share.
+constexpr double ShareFromPercent(double percent) {
+    return percent / 100;
+}
+
+/// The leakage of a wall or window in m³/h per m², from the file's l/s per m².
+inline double ReadInfiltration(CXmlNode node, Decimals decimals = Decimals::Point) {
+    return ReadNumber(node, "infiltration", decimals) * kLitresPerSecond;
 }
 
 /// What an absent attribute does to its member: make it 0, false or empty, or leave it as it is.

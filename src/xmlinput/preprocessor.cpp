@@ -31,15 +31,18 @@ bool CQELPreProcess::ReadProject() {
     return !isCurrentForm && ReadLegacyProject();
 }
 
+bool CQELPreProcess::LoadDocument() {
+    if (m_xml.Load(m_projectPath)) return true;
+    Log("Error: Could not open " + m_projectPath + "|", ReadStatus::FileFailed);
+    return m_model.FailFile(m_projectPath, m_xml.Failure());
+}
+
 bool CQELPreProcess::ReadLegacyProject() {
     m_model.ClearErrors();
-    if (!m_xml.Load(m_projectPath)) {
-        m_log = {ReadStatus::FileFailed, "Error: Could not open " + m_projectPath + "|"};
-        return m_model.FailFile(m_projectPath, m_xml.Failure());
-    }
+    if (!LoadDocument()) return false;
     try {
         SetTitleInformation(m_model);
-        return legacy::LegacyReader(m_xml, m_model, m_log).Read();
+        return legacy::LegacyReader(m_xml, m_model, *this).Read();
     } catch (const std::bad_alloc&) {
         throw;  // has a return code of its own
     } catch (const std::exception& failure) {

@@ -10,7 +10,7 @@
 namespace qel {
 
 /// Reads one input file into one model. Each object serves a single read.
-class CQELPreProcess {
+class CQELPreProcess : public ReadLog {
 public:
     CQELPreProcess(std::string projectPath, CQEL02Data& model)
         : m_model(model), m_projectPath(std::move(projectPath)) {}
@@ -21,15 +21,14 @@ public:
     /// Reads a project in the current form, or else in the legacy form.
     bool ReadProject();
 
-    const ReadLog& Log() const { return m_log; }
-
 private:
+    /// Parses the file, or records why that failed.
+    bool LoadDocument();
     bool ReadLegacyProject();
 
     CQEL02Data& m_model;
     std::string m_projectPath;
     CXmlFile m_xml;
-    ReadLog m_log;
 };
 
 }  // namespace qel

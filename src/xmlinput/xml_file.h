@@ -81,4 +81,9 @@ private:
     std::string m_failure;
 };
 
+/// The first element of that name in `start`, or in its later siblings. A null start finds nothing.
+inline CXmlNode Find(CXmlNode start, std::string_view name) {
+    return CXmlFile::FindElementFrom(start, name);
+}
+
 }  // namespace qel

@@ -38,10 +38,6 @@ bool CheckVersion(CXmlNode top, ReportVersion report, ErrorList& errors) {
                        report == ReportVersion::Found ? found : FormatInt(kInputFormatVersion));
 }
 
-CXmlNode Find(CXmlNode start, std::string_view name) {
-    return CXmlFile::FindElementFrom(start, name);
-}
-
 CXmlNode Require(CXmlNode start, std::string_view name, ErrorList& errors) {
     const CXmlNode element = Find(start, name);
     if (start && !element) errors.AddError(MessageCode::MissingElement, name);

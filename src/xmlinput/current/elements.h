@@ -19,9 +19,6 @@ enum class ReportVersion { Expected, Found };
 
 bool CheckVersion(CXmlNode top, ReportVersion report, ErrorList& errors);
 
-/// The first element of that name in `start`, or in its later siblings.
-CXmlNode Find(CXmlNode start, std::string_view name);
-
 /// Like Find, but a missing element is recorded. A null start gives null and no second record, so calls can nest.
 CXmlNode Require(CXmlNode start, std::string_view name, ErrorList& errors);
 
@@ -48,11 +45,6 @@ std::optional<Value> ValueOfWord(const Word<Value> (&words)[N], std::string_view
         if (word.text == text) return word.value;
     }
     return std::nullopt;
-}
-
-/// Some attributes are in percent where the model keeps a share.
-constexpr double ShareFromPercent(double percent) {
-    return percent / 100;
 }
 
 }  // namespace qel

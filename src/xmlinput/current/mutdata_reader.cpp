@@ -1,6 +1,5 @@
 #include "xmlinput/current/mutdata_reader.h"
 
-#include "numeric/moist_air.h"
 #include "xmlinput/attributes.h"
 #include "xmlinput/current/elements.h"
 
@@ -32,11 +31,6 @@ constexpr Attribute<CWDOPartData> kWindowAttributes[] = {
     {"solar_transmission_direct", &CWDOPartData::m_solarTransmissionDirect},
     {"u_value", &CWDOPartData::m_uValue},
 };
-
-/// m³/h per m², from the file's l/s per m².
-double ReadInfiltration(CXmlNode element) {
-    return ReadNumber(element, "infiltration") * kLitresPerSecond;
-}
 
 /// m²K/W. A heat layer may have neither thickness nor conductivity.
 double LayerResistance(double thickness, double conductivity) {

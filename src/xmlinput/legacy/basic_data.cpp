@@ -52,12 +52,12 @@ constexpr double kDefaultWindDirection = 90;  // degrees
 
 void ReadByDirection(CXmlNode element, ByDirection& values) {
     for (int direction = 0; direction < kDirectionCount; ++direction) {
-        values[direction] = Number(element, kCompass[direction].name);
+        values[direction] = ReadNumber(element, kCompass[direction].name, kDecimals);
     }
 }
 
 void ReadTitle(CXmlNode basic, Title& title) {
-    Fill(title.m_basicData, basic, kOwner);
+    ReadAttributes(basic, kOwner, title.m_basicData, kDecimals);
     title.m_buildingName = basic.GetAttribute("building");
     title.m_description = basic.GetAttribute("description");
     if (!title.m_description.empty()) title.m_description += "; ";
@@ -79,10 +79,10 @@ bool LegacyReader::ReadBasicData() {
 bool LegacyReader::ReadBuildingSize(CXmlNode basicData) {
     const CXmlNode data = Require(basicData, "data");
     if (!data) return false;
-    Fill(m_model, data, kSize);
+    ReadAttributes(data, kSize, m_model, kDecimals);
     m_model.m_windSensitivityClass = data.GetAttribute("windsensitive");
 
-    const double height = Number(data, "buildingheight");  // m
+    const double height = ReadNumber(data, "buildingheight", kDecimals);  // m
     m_model.m_buildingVolume = m_model.m_heatedArea * height;
     if (height <= 0) return m_model.Fail(MessageCode::BuildingHeightNotPositive);
     if (m_model.m_heatedArea <= 0) return m_model.Fail(MessageCode::FloorAreaNotPositive);
@@ -112,7 +112,7 @@ bool LegacyReader::ReadWind(CXmlNode basicData) {
 bool LegacyReader::ReadSurroundings(CXmlNode basicData) {
     const CXmlNode environment = Require(basicData, "environmentdata");
     if (!environment) return false;
-    Fill(m_model, environment, kEnvironment);
+    ReadAttributes(environment, kEnvironment, m_model, kDecimals);
 
     const CXmlNode horizon = Require(basicData, "horizontal_angle");
     if (!horizon) return false;
@@ -125,8 +125,8 @@ bool LegacyReader::ReadHorizon() {
     const CXmlNode classes = Require(m_statLinkData, "windsensitive");
     if (!classes) return false;
     if (const CXmlNode entry = FindEntry(Find(classes, "horizont"), "name", m_model.m_windSensitivityClass)) {
-        std::fill_n(m_model.m_horizonAngles.begin(), kDirectionCount, Number(entry, "horisontangle"));
-        m_model.m_windVelocity = Number(entry, "windred");
+        std::fill_n(m_model.m_horizonAngles.begin(), kDirectionCount, ReadNumber(entry, "horisontangle", kDecimals));
+        m_model.m_windVelocity = ReadNumber(entry, "windred", kDecimals);
         m_model.m_windVelocityByDirection.fill(m_model.m_windVelocity);
     }
     return true;
@@ -140,8 +140,9 @@ bool LegacyReader::ReadFormFactors() {
     if (!first) return false;
 
     m_model.m_windFormFactors.clear();
-    for (const CXmlNode entry : first.WithSiblings())
-        Fill(m_model.m_windFormFactors.emplace_back(), entry, kFormFactor);
+    for (const CXmlNode entry : first.WithSiblings()) {
+        ReadAttributes(entry, kFormFactor, m_model.m_windFormFactors.emplace_back(), kDecimals);
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The files of a legacy project and the settings of its calculation.
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "platform/files.h"
 #include "xmlinput/legacy/legacy_reader.h"
@@ -32,7 +33,7 @@ bool LegacyReader::ReadIo() {
     if (!io) return false;
     // Without a climate the read goes on; the input check then stops the run.
     m_model.ReadClimateFile(io.GetAttribute("climate"));
-    Fill(m_model, io, kPaths);
+    ReadAttributes(io, kPaths, m_model, kDecimals);
     return true;
 }
 
@@ -47,20 +48,20 @@ bool LegacyReader::ReadCalculation() {
     }
 
     if (const CXmlNode results = Find(calculation, "results")) {
-        m_model.m_resultSelection = Integer(results, "selection");
+        m_model.m_resultSelection = ReadInteger(results, "selection", kDecimals);
     }
     if (const CXmlNode parameters = Find(calculation, "initial_parameters")) {
-        Fill(m_model, parameters, kSurfaceCoefficients);
-        m_model.m_processToHeat = Number(parameters, "procrad");
-        m_model.m_soilType = static_cast<SoilType>(Integer(parameters, "soil"));
+        ReadAttributes(parameters, kSurfaceCoefficients, m_model, kDecimals);
+        m_model.m_processToHeat = ReadNumber(parameters, "procrad", kDecimals);
+        m_model.m_soilType = static_cast<SoilType>(ReadInteger(parameters, "soil", kDecimals));
     }
     return true;
 }
 
 bool LegacyReader::ReadCalcEntry(CXmlNode calc) {
-    // This file is the host's to write. The library only sees to it that its folder exists.
-    const std::filesystem::path resultFile = LocalPath(Find(calc, "file").GetAttribute("filename"));
-    EnsureDirectory(resultFile.parent_path());
+    CalcEntry entry{.m_guiOutput = Find(calc, "output").GetAttribute("outputdest") == "gui",
+                    .m_database = Find(calc, "db").GetAttribute("database")};
+    if (const CXmlNode file = Find(calc, "file")) SplitOutputPath(entry, file.GetAttribute("filename"));
 
     const CXmlNode year = Require(m_root, "calcyear");
     if (!year) return false;
@@ -68,13 +69,28 @@ bool LegacyReader::ReadCalcEntry(CXmlNode calc) {
     if (!site) return false;
     const CXmlNode name = Require(site, "name");
     if (!name) return false;
-    m_calcEntries.push_back({name.GetAttribute("value") + "-" + FormatInt(ReadInteger(year, "value"))});
+    // Unlike the other whole numbers of the format, a year beyond the range of int is cut off there, not made 0.
+    entry.m_climateKey = name.GetAttribute("value") + "-" + FormatInt(ReadInteger(year, "value"));
 
-    if (Find(calc, "output").GetAttribute("outputdest") == "gui" && !resultFile.has_filename()) {
-        m_log = {ReadStatus::NoResultFileNamed,
-                 "WEBGUI ska ange sökväg för resultatfiler, men ingen sökväg <FILE> kunde hittas i QUT-filen!"};
+    if (entry.m_guiOutput && entry.m_outputFileName.empty()) {
+        entry.m_guiOutput = false;
+        m_log.Log("WEBGUI ska ange sökväg för resultatfiler, men ingen sökväg <FILE> kunde hittas i QUT-filen!",
+                  ReadStatus::NoResultFileNamed);
     }
+    m_calcEntries.push_back(std::move(entry));
     return true;
+}
+
+/// The file is the host's to write. The library only sees to it that its folder exists.
+void LegacyReader::SplitOutputPath(CalcEntry& entry, std::string_view path) {
+    try {
+        const std::filesystem::path file = LocalPath(path);
+        entry.m_outputFolder = file.parent_path();
+        EnsureDirectory(entry.m_outputFolder);
+        entry.m_outputFileName = file.filename();
+    } catch (const std::system_error&) {  // a name that the file system's character set cannot hold
+        m_log.Log("Error: SplithPath()");
+    }
 }
 
 }  // namespace qel::legacy

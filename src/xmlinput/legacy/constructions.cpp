@@ -1,7 +1,6 @@
 // The materials, walls, windows and shadings of a legacy project.
 #include <utility>
 
-#include "numeric/moist_air.h"
 #include "xmlinput/legacy/legacy_reader.h"
 #include "xmlinput/legacy/search.h"
 
@@ -53,17 +52,13 @@ constexpr DeviceAttributes kDevices[] = {
     {kLeft, "fin2ang2", "fin2ang1"},
 };
 
-/// m³/h per m², from the file's l/s per m².
-double ReadInfiltration(CXmlNode data) {
-    return Number(data, "infiltration") * kLitresPerSecond;
-}
-
 CSolskyddsData ReadShading(CXmlNode entry) {
     CSolskyddsData shading;
-    Fill(shading, entry, kShading);
-    Fill(shading.m_transmittanceConditions, entry, kShadingThresholds);
+    ReadAttributes(entry, kShading, shading, kDecimals);
+    ReadAttributes(entry, kShadingThresholds, shading.m_transmittanceConditions, kDecimals);
     for (const auto& [side, eth, thorn] : kDevices) {
-        shading.m_devices[side].m_angles = {.m_eth = Number(entry, eth), .m_thorn = Number(entry, thorn)};
+        shading.m_devices[side].m_angles = {.m_eth = ReadNumber(entry, eth, kDecimals),
+                                            .m_thorn = ReadNumber(entry, thorn, kDecimals)};
     }
     return shading;
 }
@@ -90,7 +85,9 @@ bool LegacyReader::ReadSpecialLayer(CXmlNode dynLinkData) {
 bool LegacyReader::ReadMaterialList(CXmlNode list) {
     const CXmlNode first = Require(list, "material");
     if (!first) return false;
-    for (const CXmlNode entry : first.WithSiblings()) Fill(m_model.m_materials.emplace_back(), entry, kMaterial);
+    for (const CXmlNode entry : first.WithSiblings()) {
+        ReadAttributes(entry, kMaterial, m_model.m_materials.emplace_back(), kDecimals);
+    }
     return true;
 }
 
@@ -110,12 +107,12 @@ bool LegacyReader::ReadWallPart(CXmlNode partType, const std::string& name) {
     if (!firstLayer) return false;
 
     CVaggardata wall{.m_name = name,
-                     .m_deltaU = Number(data, "deltau"),
-                     .m_infiltration = ReadInfiltration(data),
-                     .m_solarAbsorption = Number(data, "solabs") / 100};
+                     .m_deltaU = ReadNumber(data, "deltau", kDecimals),
+                     .m_infiltration = ReadInfiltration(data, kDecimals),
+                     .m_solarAbsorption = ShareFromPercent(ReadNumber(data, "solabs", kDecimals))};
     for (const CXmlNode entry : firstLayer.WithSiblings()) {
         CMaterialskikt& layer = wall.m_layers.emplace_back();
-        Fill(layer, entry, kLayer);
+        ReadAttributes(entry, kLayer, layer, kDecimals);
         wall.m_hasHeatLayer |= layer.m_materialName == m_model.m_heatLayerMaterialName;
     }
     wall.m_uValue = UValue(wall.m_layers, m_model.m_materials);
@@ -128,8 +125,8 @@ bool LegacyReader::ReadWindowPart(CXmlNode partType, const std::string& name) {
     const CXmlNode data = Require(partType, "data");
     if (!data) return false;
 
-    CWDOPartData window{.m_name = name, .m_infiltration = ReadInfiltration(data)};
-    Fill(window, data, kWindow);
+    CWDOPartData window{.m_name = name, .m_infiltration = ReadInfiltration(data, kDecimals)};
+    ReadAttributes(data, kWindow, window, kDecimals);
     m_model.m_windowParts.push_back(std::move(window));
     return true;
 }

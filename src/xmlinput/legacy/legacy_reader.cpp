@@ -64,7 +64,7 @@ void LegacyReader::ConvertOldForms() {
 }
 
 bool LegacyReader::ReportMissingElement(std::string_view name) {
-    m_log = {ReadStatus::MissingElement, "Error: <" + std::string(name) + "> not found."};
+    m_log.Log("Error: <" + std::string(name) + "> not found.", ReadStatus::MissingElement);
     return m_model.Fail(MessageCode::MissingElement, name);
 }
 

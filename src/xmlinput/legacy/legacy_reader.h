@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,9 +11,13 @@
 
 namespace qel::legacy {
 
-/// One "calc" element. A project has exactly one.
+/// One "calc" element. A project has exactly one. All but the climate concerns the host, not the calculation.
 struct CalcEntry {
+    bool m_guiOutput = false;  ///< the results are meant for a web interface, and their file is named
     std::string m_climateKey;  ///< site and year, as North-1990
+    std::string m_database;
+    std::filesystem::path m_outputFolder;
+    std::filesystem::path m_outputFileName;
 };
 
 /// What a building is. A building-part definition lists the zones, periods and structures that it applies to.
@@ -38,9 +43,9 @@ struct VentEntry {
 struct InstallationChoice {
     std::string m_heatExchangerName;
     std::string m_activityName;
-    double m_supplyFlow = 0;   ///< air changes per hour
-    double m_exhaustFlow = 0;  ///< air changes per hour
-    bool m_hasVentilation = false;
+    double m_supplyFlow = 0;        ///< air changes per hour
+    double m_exhaustFlow = 0;       ///< air changes per hour
+    bool m_hasVentilation = false;  ///< a variant or a heat exchanger was chosen, so the project has a unit
 };
 
 /// Reads a legacy project ("qeldata") into a model and converts it to the records that the calculation uses.
@@ -65,6 +70,7 @@ private:
     bool ReadIo();
     bool ReadCalculation();
     bool ReadCalcEntry(CXmlNode calc);
+    void SplitOutputPath(CalcEntry& entry, std::string_view path);
 
     // basic_data.cpp
     bool ReadBasicData();

@@ -54,11 +54,11 @@ CXmlNode FindActivity(const std::vector<CXmlNode>& activities, const char* key, 
 
 CDriftfalldata ReadCase(CXmlNode entry, const InstallationChoice& choice) {
     CDriftfalldata operatingCase;
-    Fill(operatingCase, entry, kCase);
+    ReadAttributes(entry, kCase, operatingCase, kDecimals);
     // The format has no set point for forced ventilation, which therefore starts where cooling would.
     operatingCase.m_minTemperaturePassiveForce = operatingCase.m_maxTemperature;
 
-    const double flowShare = Number(entry, "q");
+    const double flowShare = ReadNumber(entry, "q", kDecimals);
     operatingCase.m_caseValue1 = flowShare * choice.m_exhaustFlow;
     operatingCase.m_caseValue2 = flowShare * choice.m_supplyFlow;
     return operatingCase;
@@ -113,7 +113,7 @@ bool LegacyReader::ReadOperationCases() {
 
 bool LegacyReader::ReadOperationPeriod(CXmlNode entry) {
     CDrifttidsData period;
-    Fill(period, entry, kPeriod);
+    ReadAttributes(entry, kPeriod, period, kDecimals);
     const std::string& name = period.m_caseName;
     const CDriftfalldata* operatingCase = FindByName(m_model.m_operatingCases, name);
     if (!operatingCase) return m_model.Fail(MessageCode::UnknownActivityOrCase, name);

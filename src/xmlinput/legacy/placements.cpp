@@ -69,7 +69,7 @@ bool LegacyReader::ReadBuildingLinkData() {
     if (!building) return false;
     const CXmlNode link = Require(building, "buildinglinkdata");
     if (!link) return false;
-    Fill(m_link, link, kLink);
+    ReadAttributes(link, kLink, m_link, kDecimals);
     if (m_link.m_zone.empty()) return m_model.Fail(MessageCode::NoZone);
     if (m_link.m_buildingPeriod.empty()) return m_model.Fail(MessageCode::NoBuildingPeriod);
     if (m_link.m_structure.empty()) return m_model.Fail(MessageCode::NoStructure);
@@ -81,7 +81,7 @@ bool LegacyReader::ReadBuildingLinkData() {
     for (const CXmlNode element : first.WithSiblings()) {
         if (!IsCompleteReference(element)) continue;
         m_partRefs.push_back({.m_orientation = element.GetAttribute("orientation")});
-        Fill(m_partRefs.back().m_placement, element, kPlacement);
+        ReadAttributes(element, kPlacement, m_partRefs.back().m_placement, kDecimals);
     }
     return !m_partRefs.empty() || m_model.Fail(MessageCode::NoPlacement);
 }
@@ -95,7 +95,7 @@ bool LegacyReader::ReadOrientationTypes() {
 
     for (const CXmlNode entry : first.WithSiblings()) {
         CFormfaktData type;
-        Fill(type, entry, kOrientation);
+        ReadAttributes(entry, kOrientation, type, kDecimals);
         if (type.m_typeId == 0) return m_model.Fail(MessageCode::OrientationWithoutCode, type.m_name);
         m_model.m_typeTable.push_back(std::move(type));
     }

@@ -83,6 +83,22 @@ Uses ReadUses(CXmlNode first) {
     return uses;
 }
 
+/// What holds until the type is found. The format has no place for the three selection values, which only the packed
+/// project file keeps.
+OldHeatPump HeatPumpWithoutType(const Uses& uses) {
+    return {.m_heatPumpForRoom = uses.room,
+            .m_heatPumpForVentilation = uses.ventilation,
+            .m_heatPumpForHotWater = uses.hotWater,
+            .m_heatPumpCop1 = 1,
+            .m_heatPumpCop2 = 1,
+            .m_heatPumpCopHotWater1 = 1,
+            .m_heatPumpCopHotWater2 = 1,
+            .m_heatPumpSelection1 = 80,
+            .m_heatPumpSelection2 = 18,
+            .m_heatPumpSelection3 = 80,
+            .m_heatPumpSelectionFlag = false};
+}
+
 /// A choice has the same element name as its catalogue. It is normally inside `installations`; anywhere else it is
 /// the first namesake that `isChoice` accepts.
 CXmlNode FindChoice(CXmlNode root, CXmlNode installations, std::string_view name, bool (*isChoice)(CXmlNode)) {
@@ -102,18 +118,12 @@ bool LegacyReader::ReadHeatPumpSelection() {
     const CXmlNode heat = Require(m_installations, "heat");
     if (!heat) return false;
 
-    // The format has no place for the three selection values, which only the packed project file keeps.
-    static_cast<OldHeatPump&>(m_model) = {.m_heatPumpForRoom = uses.room,
-                                          .m_heatPumpForVentilation = uses.ventilation,
-                                          .m_heatPumpForHotWater = uses.hotWater,
-                                          .m_heatPumpSelection1 = 80,
-                                          .m_heatPumpSelection2 = 18,
-                                          .m_heatPumpSelection3 = 80};
+    static_cast<OldHeatPump&>(m_model) = HeatPumpWithoutType(uses);
     return ReadHeatPumpType(heat);
 }
 
 bool LegacyReader::ReadHeatPumpType(CXmlNode heat) {
-    Fill(m_model, heat, kHeatPumpChoice);
+    ReadAttributes(heat, kHeatPumpChoice, m_model, kDecimals);
     const std::string& name = m_model.m_heatPumpTypeName;
     if (name.empty()) return m_model.Fail(MessageCode::NoHeatPumpType);
 
@@ -123,13 +133,14 @@ bool LegacyReader::ReadHeatPumpType(CXmlNode heat) {
     if (!first) return false;
     const CXmlNode type = FindEntry(first, "name", name);
     if (!type) return m_model.Fail(MessageCode::UnknownHeatPumpType, name);
-    Fill(m_model, type, kHeatPumpType);
+    m_model.m_heatPumpSelectionFlag = true;
+    ReadAttributes(type, kHeatPumpType, m_model, kDecimals);
     return true;
 }
 
 void LegacyReader::ReadHotWater() {
     if (const CXmlNode hotWater = Find(m_root, "hotwater")) {
-        Fill(m_model, hotWater, kHotWater);
+        ReadAttributes(hotWater, kHotWater, m_model, kDecimals);
     } else {
         m_model.m_coldWaterTemperature = kDefaultColdWaterTemperature;
         m_model.m_hotWaterTemperature = kDefaultHotWaterTemperature;
@@ -151,8 +162,8 @@ bool LegacyReader::ReadCooling() {
         m_model.AddError(MessageCode::UnknownCoolerType, name);
         return ReportMissingElement("coolingval");
     }
-    Fill(m_model, type, kCoolerType);
-    m_model.m_coolerType = static_cast<CoolerType>(Integer(type, "type"));
+    ReadAttributes(type, kCoolerType, m_model, kDecimals);
+    m_model.m_coolerType = static_cast<CoolerType>(ReadInteger(type, "type", kDecimals));
     m_model.m_coolerExhaustAirRecovery = type.GetAttribute("vvxrh") != "0";
     // The cooling of any other kind would be booked nowhere.
     const bool isKnownKind = m_model.m_coolerType >= CoolerType::Passive && m_model.m_coolerType <= CoolerType::Dx;
@@ -167,17 +178,17 @@ void LegacyReader::ReadSolarPanel() {
     m_model.m_solarForHotWater = uses.hotWater;
 
     const CXmlNode placement = firstUse ? Find(m_installations, "solar_input_thermal") : CXmlNode();
-    Fill(m_model, placement, kCollectorPlacement);
+    ReadAttributes(placement, kCollectorPlacement, m_model, kDecimals);
 }
 
 void LegacyReader::ReadSolarPanelThermal() {
     const CXmlNode collector = Find(m_statLinkData, "solarpanel_thermal");
     if (!collector) return;
-    Fill(m_model, collector, kCollector);
+    ReadAttributes(collector, kCollector, m_model, kDecimals);
 
     const CXmlNode details = Find(m_statLinkData, "detailedsolarpanel-thermal");
     m_model.m_detailedSolarPanel = static_cast<bool>(details);
-    if (details) Fill(m_model, details, kHeatingCurve);
+    if (details) ReadAttributes(details, kHeatingCurve, m_model, kDecimals);
 }
 
 }  // namespace qel::legacy

@@ -2,9 +2,7 @@
 // or in anything that follows it under the same parent. The start of a search may be null and then finds nothing.
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "xmlinput/attributes.h"
@@ -12,9 +10,7 @@
 
 namespace qel::legacy {
 
-inline CXmlNode Find(CXmlNode start, std::string_view name) {
-    return CXmlFile::FindElementFrom(start, name);
-}
+constexpr Decimals kDecimals = Decimals::PointOrComma;
 
 /// The first text node in `start` or directly after it.
 inline CXmlNode FindText(CXmlNode start) {
@@ -29,20 +25,5 @@ std::vector<CXmlNode> AllInside(CXmlNode parent, std::string_view name);
 
 /// The first of `first` and the elements after it whose attribute `key` has that value; null when none has.
 CXmlNode FindEntry(CXmlNode first, const char* key, std::string_view value);
-
-// Numbers may be written with a decimal comma.
-
-inline double Number(CXmlNode node, const char* name) {
-    return ReadNumber(node, name, Decimals::PointOrComma);
-}
-
-inline int Integer(CXmlNode node, const char* name) {
-    return ReadInteger(node, name, Decimals::PointOrComma);
-}
-
-template <class Record, size_t N>
-void Fill(std::type_identity_t<Record>& record, CXmlNode node, const Attribute<Record> (&table)[N]) {
-    ReadAttributes(node, table, record, Decimals::PointOrComma);
-}
 
 }  // namespace qel::legacy

@@ -41,21 +41,23 @@ constexpr Attribute<InstallationChoice> kHeatExchange[] = {
     {"activity", &InstallationChoice::m_activityName},
 };
 
+constexpr int kVavSwitchedOn = 1;
+
 /// The "vent" element of one kind of variable air volume; null unless it is switched on.
 CXmlNode FindVav(CXmlNode vav, std::string_view kind) {
     const CXmlNode vent = Find(vav, kind).FindInside("vent");
-    return Integer(vent, "control") == 1 ? vent : CXmlNode();
+    return ReadInteger(vent, "control", kDecimals) == kVavSwitchedOn ? vent : CXmlNode();
 }
 
 /// The file gives it in percent; none means the full flow.
 double ReadFlowFactor(CXmlNode vent, const char* name) {
-    return vent.HasAttribute(name) ? Number(vent, name) / 100 : 1;
+    return vent.HasAttribute(name) ? ShareFromPercent(ReadNumber(vent, name, kDecimals)) : 1;
 }
 
 CVentAggrData ReadUnit(CXmlNode vent) {
     CVentAggrData unit{.m_flowReduceFactor1 = ReadFlowFactor(vent, "flowreduceflow1"),
                        .m_flowReduceFactor2 = ReadFlowFactor(vent, "flowreduceflow2")};
-    Fill(unit, vent, kUnit);
+    ReadAttributes(vent, kUnit, unit, kDecimals);
     return unit;
 }
 
@@ -66,11 +68,11 @@ void LegacyReader::ReadVav() {
 
     const CXmlNode passive = FindVav(vav, "passive_vav");
     m_model.m_ventPassiveForce = static_cast<bool>(passive);
-    if (passive) Fill(m_model, passive, kPassiveVav);
+    if (passive) ReadAttributes(passive, kPassiveVav, m_model, kDecimals);
 
     const CXmlNode active = FindVav(vav, "active_vav");
     m_model.m_ventActiveCooling = static_cast<bool>(active);
-    if (active) m_model.m_ventActiveSupplyAirLow = Number(active, "inletairtemp");
+    if (active) m_model.m_ventActiveSupplyAirLow = ReadNumber(active, "inletairtemp", kDecimals);
 }
 
 bool LegacyReader::ReadVentPeriods() {
@@ -94,7 +96,7 @@ bool LegacyReader::ReadMechanicalVentilation() {
 
     const CXmlNode volume = Require(m_installations, "ventilationvolume");
     if (!volume) return false;
-    Fill(m_model, volume, kVolume);
+    ReadAttributes(volume, kVolume, m_model, kDecimals);
 
     const std::string type = text.GetContent();
     const auto chosen = std::ranges::find_if(m_ventEntries, [&](const VentEntry& entry) {
@@ -103,7 +105,7 @@ bool LegacyReader::ReadMechanicalVentilation() {
     if (chosen == m_ventEntries.end()) return m_model.Fail(MessageCode::NotInCatalogue, type);
 
     m_choice.m_hasVentilation = true;
-    Fill(m_choice, chosen->m_element, kFlows);
+    ReadAttributes(chosen->m_element, kFlows, m_choice, kDecimals);
     m_aggregate = ReadUnit(chosen->m_element);
     m_model.m_ventilationVolume = m_aggregate.m_supplyFanPressure;
     m_model.m_ventilationDefault1 = m_aggregate.m_exhaustFanPressure;
@@ -113,7 +115,7 @@ bool LegacyReader::ReadMechanicalVentilation() {
 bool LegacyReader::ReadVentilationHeatExchange() {
     const CXmlNode choice = Find(m_installations, "ventilationheatexchange");
     if (!choice) return true;
-    Fill(m_choice, choice, kHeatExchange);
+    ReadAttributes(choice, kHeatExchange, m_choice, kDecimals);
     return !m_choice.m_heatExchangerName.empty() || m_model.Fail(MessageCode::VentilationIncomplete);
 }
 
@@ -123,7 +125,7 @@ bool LegacyReader::ReadHeatExchangers() {
     const CXmlNode exchanger = FindEntry(Find(catalogue, "vvxval"), "name", m_choice.m_heatExchangerName);
     if (!exchanger) return m_model.Fail(MessageCode::NotInCatalogue, m_choice.m_heatExchangerName);
     m_choice.m_hasVentilation = true;
-    m_aggregate.m_aggregateValue1 = Number(exchanger, "value");
+    m_aggregate.m_aggregateValue1 = ReadNumber(exchanger, "value", kDecimals);
     return true;
 }
 

@@ -21,7 +21,7 @@ struct Reading {
         const WorkingDirectory inProject(files.Path());
         CQELPreProcess reader(kProject, model);
         succeeded = reader.ReadProject();
-        log = reader.Log();
+        status = reader.m_status;
     }
 
     std::string Errors() const { return Describe(model.m_errorRecords); }
@@ -30,7 +30,7 @@ struct Reading {
     std::unique_ptr<CQEL02Data> owner = std::make_unique<CQEL02Data>();
     CQEL02Data& model = *owner;
     bool succeeded = false;
-    ReadLog log;
+    ReadStatus status = ReadStatus::Ok;
 };
 
 #define ASSERT_CLEAN(reading) ASSERT_TRUE((reading).succeeded && (reading).Errors().empty()) << (reading).Errors()
@@ -106,7 +106,7 @@ TEST(LegacyReader, NamesTheRequiredElementThatIsMissing) {
         const Reading reading({kHeatPump, kCooler, Remove("//" + name)});
         EXPECT_FALSE(reading.succeeded) << name;
         EXPECT_EQ(reading.Errors(), "1(" + name + ")");
-        EXPECT_EQ(reading.log.m_status, ReadStatus::MissingElement);
+        EXPECT_EQ(reading.status, ReadStatus::MissingElement);
     }
 }
 
@@ -331,11 +331,11 @@ TEST(LegacyReader, TheHostsResultFileGetsItsFolderOrAWarning) {
     const Change toGui = Set("//output/@outputdest", "gui");
     const Reading named({toGui, Append("//calc", R"(<file filename="web\house.xml"/>)")});
     EXPECT_TRUE(named.files.Exists("web"));
-    EXPECT_EQ(named.log.m_status, ReadStatus::Ok);
+    EXPECT_EQ(named.status, ReadStatus::Ok);
 
     const Reading unnamed({toGui});
     ASSERT_CLEAN(unnamed);
-    EXPECT_EQ(unnamed.log.m_status, ReadStatus::NoResultFileNamed);
+    EXPECT_EQ(unnamed.status, ReadStatus::NoResultFileNamed);
 }
 
 }  // namespace
