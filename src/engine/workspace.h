@@ -87,8 +87,9 @@ private:
     Reactions EvaluateControls(double endTemperature);
     ZoneStep RepeatInSubSteps(const Reactions& reactions, const StepRequest& request);
     void FollowRoomTemperature(const Reactions& reactions, double roomTemperature);
-    HeatLayerBalance SettleHeatLayers();
-    Thermostat ThermostatBeside(const HeatLayerBalance& layers) const;
+    HeatLayerDemand SettleHeatLayers(const Thermostat& thermostat);
+    ZoneStep StepWithLayers(const Thermostat& thermostat, const HeatLayerBalance& layers);
+    double MeanTemperature(const ZoneStep& step) const;
 
     // air/outdoor_air_cooling.cpp
     double SpareFlow() const;
@@ -98,12 +99,14 @@ private:
 
     // zone/capacity_limits.cpp
     void LimitCapacities();
-    void LimitHeating(double roomHeating, const UnitsBalance& units);
-    void LimitHotWater(double available);
-    void LimitWaterCooling(double coilCooling);
+    ByUse<double> PromisePlantHeat(HeatDemand& demand);
+    void LimitHeating(HeatDemand demand, const UnitsBalance& units);
+    void LimitHotWater(double available, bool heatsRoom);
+    void LimitWaterCooling(double coilCooling, double roomCooling);
     void LimitDxCooling();
     double CoolingCapacity(double airTemperature) const;
     double SettledCapacity(const CoolingNeed& need, double firstCapacity, double recoveredCold);
+    double FreeCooling(const ZoneEnergies& need, double roomTemperature);
     void AddFreeCooling();
 
     // zone/demand_distribution.cpp

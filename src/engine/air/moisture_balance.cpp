@@ -55,7 +55,9 @@ void ForEachStream(const RoomAir& air, const DxCoil& coil, Visit visit) {
             visit(SupplyStream(unit, air, inlet), 1 - coil.runShare, Coil::None);
         } else {
             Stream stream = SupplyStream(unit, air, unit.m_supplyTemperature);
-            if (unit.m_control->m_coolingSupplyAir) stream.saturation = SaturationMoisture(unit.m_coolingSetpoint);
+            if (unit.m_control->m_coolingSupplyAir && !unit.m_control->m_dxCooler) {
+stream.saturation = SaturationMoisture(unit.m_coolingSetpoint);
+}
             visit(stream, 1.0, Coil::Unit);
         }
     }
@@ -126,20 +128,17 @@ MoistureBalance ZoneMoistureBalance(const RoomAir& air, const Cooling& cooling, 
         balance.endMoisture = std::min(balance.endMoisture, ceiling);
         return excess;
     };
-    if (cooling.m_coolerType == CoolerType::Dx) {
-        balance.moistureStored = cutToCeiling();
-        return balance;
-    }
-
-    balance.roomLatent = LatentHeat(cutToCeiling());
+    const bool holdsCeiling = cooling.m_coolerType != CoolerType::Dx;
+    if (holdsCeiling) balance.roomLatent = LatentHeat(cutToCeiling());
     const double latent = balance.extraLatent + balance.unitLatent + balance.roomLatent;
     if (latent > latentAllowance) {
         for (double* part : {&balance.extraLatent, &balance.unitLatent, &balance.roomLatent}) {
             *part *= latentAllowance / latent;
         }
         balance.endMoisture += (latent - latentAllowance) / LatentHeat(mass);
-        balance.moistureRemoved = cutToCeiling() / kGramsPerHour;
+        if (holdsCeiling) balance.moistureRemoved = cutToCeiling() / kGramsPerHour;
     }
+    if (!holdsCeiling) balance.moistureStored = cutToCeiling();
     return balance;
 }
 

@@ -54,7 +54,7 @@ struct MoistureBalance {
     double moistureStored = 0;   ///< g that settle in the room and evaporate later
 };
 
-/// `latentAllowance` is the power that water-borne cooling has left for condensation, W.
+/// `latentAllowance` is the power that the cooling has left for condensation, W. A dx coil is not bound by it.
 MoistureBalance ZoneMoistureBalance(const RoomAir& air, const Cooling& cooling, const DxCoil& coil,
                                     double latentAllowance = kUnlimited);
 

@@ -147,7 +147,7 @@ private:
 
 }  // namespace
 
-std::optional<DxOutput> DxMachine::CoolingEquipmentHour(double load, double airTemperature, const RoomAir& air) const {
+std::optional<DxOutput> DxMachine::CoolingEquipmentHour(double load, double airTemperature, const RoomAir& air, double latentAllowance) const {
     if (load <= 0) return std::nullopt;
     const DxHour hour(m_machine, m_cooling, airTemperature, air);
     const std::optional<OperatingPoint> point = hour.FindOperatingPoint(load);
@@ -160,7 +160,7 @@ std::optional<DxOutput> DxMachine::CoolingEquipmentHour(double load, double airT
 
     DxCoil coil = hour.CoilAt(output.evaporatingTemperature);
     coil.runShare = point->sensibleCapacity > load ? load / point->sensibleCapacity : 1;
-    output.moisture = ZoneMoistureBalance(air, m_cooling, coil);
+    output.moisture = ZoneMoistureBalance(air, m_cooling, coil, latentAllowance);
     output.latent = std::max(output.moisture.dxLatent, 0.0) * coil.runShare;
 
     // Starting and stopping costs running time that gives no cooling.

@@ -24,7 +24,8 @@ public:
     DxMachine(const CCoolingequipmentData& machine, const Cooling& cooling) : m_machine(machine), m_cooling(cooling) {}
 
     /// What it takes to remove the sensible `load` (W) from air that enters the machine at `airTemperature`.
-    std::optional<DxOutput> CoolingEquipmentHour(double load, double airTemperature, const RoomAir& air) const;
+    /// `latentAllowance` (W) bounds what other coils condense meanwhile.
+    std::optional<DxOutput> CoolingEquipmentHour(double load, double airTemperature, const RoomAir& air, double latentAllowance = kUnlimited) const;
 
     /// W of sensible cooling when it runs all hour.
     double Capacity(double airTemperature, const RoomAir& air) const;

@@ -55,6 +55,15 @@ HeatDemand SplitHeatDemand(const Heater& heater, double roomHeating, const HeatL
     return demand;
 }
 
+void ShiftCarriers(HeatDemand& demand, const ByCarrier& least) {
+    const double spareWater = demand.WaterBorne() - least.water;
+    const double spareAir = demand.airBorne - least.air;
+    const double toAir = std::max(std::min({-spareAir, spareWater, demand.radiators}), 0.0) -
+                         std::max(std::min(-spareWater, spareAir), 0.0);
+    demand.airBorne += toAir;
+    demand.radiators -= toAir;
+}
+
 double CoverWithPump(HeatDemand& demand, const Heater& heater) {
     const double carried = demand.radiators + demand.waterLayers;
     if (carried <= 0) return 0;

@@ -21,6 +21,15 @@ struct ByUse {
     friend ByUse operator+(const ByUse& a, const ByUse& b) {
         return {a.ventilation + b.ventilation, a.room + b.room, a.hotWater + b.hotWater};
     }
+    friend ByUse operator-(const ByUse& a, const ByUse& b) {
+        return {a.ventilation - b.ventilation, a.room - b.room, a.hotWater - b.hotWater};
+    }
+};
+
+/// Heating by what carries it. W.
+struct ByCarrier {
+    double water = 0;
+    double air = 0;
 };
 
 /// Heat that is still to be covered. W.
@@ -43,6 +52,10 @@ struct HeatDemand {
 /// Splits the room's heating by how it is carried, and takes off the heat that the ventilation units won for it.
 HeatDemand SplitHeatDemand(const Heater& heater, double roomHeating, const HeatLayerBalance& layers,
                            const UnitsBalance& units, double hotWater);
+
+/// Moves room heating between the radiators and the air until each carries its `least`, as far as the other can spare
+/// it. Limited power cuts the heater's part of the heating, not that of the other sources.
+void ShiftCarriers(HeatDemand& demand, const ByCarrier& least);
 
 /// The circulation pump's electricity, which ends up in the water. W.
 double CoverWithPump(HeatDemand& demand, const Heater& heater);

@@ -25,9 +25,14 @@ double WithPumpHeat(const Heater& heater, double heat) {
 }  // namespace
 
 void CBerakning::LimitCapacities() {
-    const ZoneEnergies need = UnlimitedStep().energies;
-    const UnitsBalance units = BalanceUnits(m_units, m_temperatures.room, need.heating, need.cooling);
-    if (m_heatingLimit != kUnlimited) LimitHeating(need.heating, units);
+    const Thermostat setPoints{m_thermostat.minTemperature, m_thermostat.maxTemperature};
+    const bool heatingLimited = m_heatingLimit != kUnlimited;
+    const HeatLayerBalance layers = heatingLimited && m_envelope.m_anyHeatLayer
+                                        ? m_heatLayers.Try(SettleHeatLayers(setPoints))
+                                        : HeatLayerBalance{};
+    const ZoneEnergies need = StepWithLayers(setPoints, layers).energies;
+    const UnitsBalance units = BalanceUnits(m_units, m_temperatures.room, need.heating + layers.Power(), need.cooling);
+    if (heatingLimited) LimitHeating(SplitHeatDemand(*m_model, need.heating, layers, units, m_hotWater.Need()), units);
     if (m_coolingLimit == kUnlimited) return;
 
     const double coilCooling = std::min(units.coilCooling, m_coolingLimit);
@@ -35,62 +40,70 @@ void CBerakning::LimitCapacities() {
     if (m_model->m_coolerType == CoolerType::Dx) {
         LimitDxCooling();
     } else {
-        LimitWaterCooling(coilCooling);
+        LimitWaterCooling(coilCooling, need.cooling);
     }
     if (m_model->m_ventActiveCooling && m_temperatures.room > m_model->m_ventActiveSupplyAirLow) AddFreeCooling();
 }
 
-/// The supply air comes first, then the room, then hot water.
-void CBerakning::LimitHeating(double roomHeating, const UnitsBalance& units) {
-    const CQEL02Data& model = *m_model;
-    const HeatLayerBalance layers{.waterPower = roomHeating * std::min(m_envelope.m_heatLayerShareSum / 100, 1.0)};
-    HeatDemand demand = SplitHeatDemand(model, roomHeating - layers.waterPower, layers, units, m_hotWater.Need());
-    CoverWithPump(demand, model);
-
-    ByUse<double> free;  // of the heater
+/// Lets the collector and the heat pumps cover what they can of the whole demand. Returns what they took.
+ByUse<double> CBerakning::PromisePlantHeat(HeatDemand& demand) {
+    const double room = m_temperatures.room;
+    const HeatDemand whole = demand;
     if (m_collector) {
-        m_promisedSolar = m_trialCollector.emplace(*m_collector)
-                              .SolarCollectorHour(m_now, demand.WaterBorne(), demand.hotWater, m_temperatures.room);
-        free = CoverWithSolar(demand, m_promisedSolar.heating, m_promisedSolar.hotWater);
+        SolarCollector& collector = m_trialCollector.emplace(*m_collector);
+        m_promisedSolar = collector.SolarCollectorHour(m_now, demand.WaterBorne(), demand.hotWater, room);
+        CoverWithSolar(demand, m_promisedSolar.heating, m_promisedSolar.hotWater);
     }
-    m_promisedHeatPumps = HeatPumpPlantHour(model, m_now, AskHeatPumps(demand, m_temperatures.room));
-    const ByUse<HeatPumpDelivery> pumps = CoverWithHeatPumps(demand, m_promisedHeatPumps);
+    m_promisedHeatPumps = HeatPumpPlantHour(*m_model, m_now, AskHeatPumps(demand, room));
+    CoverWithHeatPumps(demand, m_promisedHeatPumps);
+    m_promisedHeat = {whole.WaterBorne() - demand.WaterBorne(), whole.airBorne - demand.airBorne};
+    return whole.Uses() - demand.Uses();
+}
 
-    const double coilHeating = demand.Uses().ventilation;
-    const double covered = std::min(coilHeating, m_heatingLimit);
-    CutTreatment(m_units, &VentilationUnit::m_heating, m_supplyAir.heating, coilHeating - covered);
-    m_thermostat.heatingLimit =
-        WithPumpHeat(model, m_heatingLimit - covered + free.room + pumps.room.heat) + units.heat.room;
+/// The supply air comes first, then the room, then hot water.
+void CBerakning::LimitHeating(HeatDemand demand, const UnitsBalance& units) {
+    const double pumpHeat = CoverWithPump(demand, *m_model);
+    const ByUse<double> plant = PromisePlantHeat(demand);
+    const ByUse<double> rest = demand.Uses();
+
+    const double coils = std::min(rest.ventilation, m_heatingLimit);
+    CutTreatment(m_units, &VentilationUnit::m_heating, m_supplyAir.heating, rest.ventilation - coils);
+    if (rest.Total() > m_heatingLimit) m_coilHeatingLimit = std::min(coils + plant.ventilation, m_heatingLimit);
 
     // Central heat pumps and collectors offer their heat for one use only.
     const CentralSupply& central = m_centralSupply;
-    const double spare = m_thermostat.heatingLimit - roomHeating - central.heatPumpHeating.heat - central.solarHeating;
-    LimitHotWater(std::max(spare, 0.0) + free.hotWater + pumps.hotWater.heat + central.heatPumpHotWater.heat +
-                  central.solarHotWater);
+    const double spare = m_heatingLimit - coils - rest.room - central.heatPumpHeating.heat - central.solarHeating;
+    const double freeHotWater = plant.hotWater + central.heatPumpHotWater.heat + central.solarHotWater;
+    LimitHotWater(std::max(spare, 0.0) + freeHotWater, spare > 0 && rest.room > 0);
+
+    const double room = m_heatingLimit - coils - std::max(m_hotWater.Need() - freeHotWater, 0.0) + plant.room;
+    m_thermostat.heatingLimit = std::clamp(WithPumpHeat(*m_model, room), 0.0, std::max(room + pumpHeat, 0.0));
+    m_thermostat.heatingLimit += units.heat.room;
 }
 
-/// What the circuit loses to the room needs no power of its own, since it spares the room's heating.
-void CBerakning::LimitHotWater(double available) {
-    const double need = m_hotWater.Need() - m_hotWater.internalLoss;
+/// A rationed circuit also loses less to the room, which the heater has to make up if it `heatsRoom`.
+void CBerakning::LimitHotWater(double available, bool heatsRoom) {
+    const double need = m_hotWater.Need();
     if (available >= need) return;
-    const double share = available / need;
+    const double roomGain = heatsRoom ? std::clamp(m_hotWater.internalLoss, 0.0, available) : 0;
+    const double share = (available - roomGain) / (need - roomGain);
     m_hotWater = {share * m_hotWater.demand, share * m_hotWater.reclaimed, share * m_hotWater.internalLoss,
                   share * m_hotWater.externalLoss};
 }
 
 /// The supply air comes first, with the water that it condenses.
-void CBerakning::LimitWaterCooling(double coilCooling) {
+void CBerakning::LimitWaterCooling(double coilCooling, double roomCooling) {
     const double coilLoad = coilCooling + m_supplyAir.latent;
-    m_thermostat.coolingLimit = std::max(m_coolingLimit - coilLoad, 0.0);
-    if (coilLoad <= m_coolingLimit) return;
-    const double kept = RatioOrZero(m_coolingLimit, coilLoad);
+    const double kept = coilLoad > m_coolingLimit ? m_coolingLimit / coilLoad : 1;
     CutTreatment(m_units, &VentilationUnit::m_cooling, m_supplyAir.cooling, (1 - kept) * coilCooling);
     m_supplyAir.latent *= kept;
+    m_thermostat.coolingLimit = std::max(m_coolingLimit - coilLoad, 0.0);
+    if (coilLoad + roomCooling > m_coolingLimit) m_coilCoolingLimit = kept * coilCooling;
 }
 
 void CBerakning::LimitDxCooling() {
     const ZoneStep trial = UnlimitedStep();
-    const double recovered = BalanceUnits(m_units, trial.temperatures.room, 0, trial.energies.cooling).cold.room;
+    const double recovered = BalanceUnits(m_units, m_temperatures.room, 0, trial.energies.cooling).cold.room;
     const CoolingNeed need = ReduceRecirculation({trial.energies.cooling - recovered, trial.temperatures.room});
 
     double capacity = CoolingCapacity(need.roomTemperature);
@@ -123,16 +136,33 @@ double CBerakning::SettledCapacity(const CoolingNeed& need, double firstCapacity
     return capacity;
 }
 
-/// What temperature-controlled ventilation meets without the cooling equipment comes on top of the limit.
-void CBerakning::AddFreeCooling() {
-    const ZoneEnergies need = UnlimitedStep().energies;
-    if (need.cooling <= m_coolingLimit) return;
+/// W of a trial's room cooling that temperature-controlled ventilation meets without the cooling equipment.
+double CBerakning::FreeCooling(const ZoneEnergies& need, double roomTemperature) {
+    if (roomTemperature <= m_model->m_ventActiveSupplyAirLow) return 0;
     m_trialUnits = m_units;
     UnitsBalance units = BalanceUnits(m_trialUnits, m_temperatures.room, need.heating, need.cooling);
     const VentilationCoolingConditions conditions =
-        VentilationCoolingOf(need.cooling - units.cold.room, m_temperatures.room, need.heating, units);
-    const double free = conditions.need - VentilationCoolingHour(*m_model, conditions, m_trialUnits, units).needLeft;
-    m_thermostat.coolingLimit = std::max(m_thermostat.coolingLimit + free, 0.0);
+        VentilationCoolingOf(need.cooling - units.cold.room, roomTemperature, need.heating, units);
+    return conditions.need - VentilationCoolingHour(*m_model, conditions, m_trialUnits, units).needLeft;
+}
+
+/// Free cooling comes on top of the limit. It shrinks as it cools the room, so the room's allowance is lowered until
+/// the equipment can give the rest.
+void CBerakning::AddFreeCooling() {
+    constexpr int kMostRounds = 4;
+    constexpr double kTolerance = 0.1;  // W
+    const double equipment = m_thermostat.coolingLimit;
+    const ZoneStep unlimited = UnlimitedStep();
+    if (unlimited.energies.cooling <= equipment) return;
+
+    double free = FreeCooling(unlimited.energies, std::max(m_temperatures.room, MeanTemperature(unlimited)));
+    for (int round = 0; round < kMostRounds; ++round) {
+        m_thermostat.coolingLimit = std::max(equipment + free, 0.0);
+        const ZoneStep trial = ZoneStepWithControls({m_thermostat});
+        free = FreeCooling(trial.energies, MeanTemperature(trial));
+        if (trial.energies.cooling - free <= equipment + kTolerance) return;
+    }
+    m_thermostat.coolingLimit = std::max(equipment + std::min(free, 0.0), 0.0);
 }
 
 }  // namespace qel

@@ -19,6 +19,12 @@ void Accumulate(ZoneEnergies& sum, const ZoneEnergies& part) {
     sum.cooling += part.cooling;
 }
 
+/// The thermostat with the heating power that the layers leave.
+Thermostat ThermostatBeside(Thermostat thermostat, const HeatLayerBalance& layers) {
+    thermostat.heatingLimit = std::max(thermostat.heatingLimit - layers.Power(), 0.0);
+    return thermostat;
+}
+
 }  // namespace
 
 /// Which controls the hour's change of the room temperature has made react.
@@ -55,8 +61,7 @@ double CBerakning::FurtherGain() const {
 }
 
 SupplyAirTreatment CBerakning::TreatSupplyAir(double roomTemperature) {
-    const SupplyAirConditions conditions{roomTemperature, m_model->m_airPressure, m_airHeatCapacity, m_heatingLimit,
-                                         m_coolingLimit};
+    const SupplyAirConditions conditions{roomTemperature, m_model->m_airPressure, m_airHeatCapacity, m_coilHeatingLimit, m_coilCoolingLimit};
     if (!m_ventilationSchedules.m_preheatOrCoolingWithRecirculation) {
         return VentilationSupplyHeating(m_units, conditions, {});
     }
@@ -147,31 +152,32 @@ ZoneStep CBerakning::RepeatInSubSteps(const Reactions& reactions, const StepRequ
 
 /// The layers' heat depends on the room temperature, and the room temperature on their heat. Two trials, without and
 /// with that heat, give the straight lines whose crossing settles both.
-HeatLayerBalance CBerakning::SettleHeatLayers() {
+HeatLayerDemand CBerakning::SettleHeatLayers(const Thermostat& thermostat) {
     if (m_firstHour) m_heatLayers.StartFromSteadyState(m_temperatures.room);
-    const auto meanOf = [this](const ZoneStep& step) { return (m_temperatures.room + step.temperatures.room) / 2; };
-    Thermostat unlimited = m_thermostat;
+    Thermostat unlimited = thermostat;
     unlimited.heatingLimit = kUnlimited;
     const ZoneStep needed = ZoneStepWithControls({unlimited});
     const auto demandAt = [&](double roomTemperature) {
-        return HeatLayerDemand{roomTemperature, needed.energies.heating, m_thermostat.heatingLimit, m_firstHour};
+        return HeatLayerDemand{roomTemperature, needed.energies.heating, thermostat.heatingLimit, m_firstHour};
     };
 
-    const HeatLayerBalance first = m_heatLayers.Try(demandAt(meanOf(needed)));
-    const double without = meanOf(ZoneStepWithControls({ThermostatBeside(first)}));
+    const HeatLayerBalance first = m_heatLayers.Try(demandAt(MeanTemperature(needed)));
+    const double without = MeanTemperature(ZoneStepWithControls({ThermostatBeside(thermostat, first)}));
     const HeatLayerBalance second = m_heatLayers.Try(demandAt(without));
-    const double with = meanOf(ZoneStepWithControls({ThermostatBeside(second), second.roomHeat}));
+    const double with = MeanTemperature(StepWithLayers(thermostat, second));
     const HeatLayerBalance third = m_heatLayers.Try(demandAt(with));
 
     const double divisor = 2 * second.roomHeat - third.roomHeat;
-    return m_heatLayers.HeatLayersHour(demandAt(divisor != 0 ? Lerp(without, with, second.roomHeat / divisor) : with));
+    return demandAt(divisor != 0 ? Lerp(without, with, second.roomHeat / divisor) : with);
 }
 
-/// The hour's thermostat with the heating power that the layers leave.
-Thermostat CBerakning::ThermostatBeside(const HeatLayerBalance& layers) const {
-    Thermostat thermostat = m_thermostat;
-    thermostat.heatingLimit = std::max(thermostat.heatingLimit - layers.Power(), 0.0);
-    return thermostat;
+ZoneStep CBerakning::StepWithLayers(const Thermostat& thermostat, const HeatLayerBalance& layers) {
+    return ZoneStepWithControls({ThermostatBeside(thermostat, layers), layers.roomHeat});
+}
+
+/// °C of the room over a step of this hour.
+double CBerakning::MeanTemperature(const ZoneStep& step) const {
+    return (m_temperatures.room + step.temperatures.room) / 2;
 }
 
 }  // namespace qel

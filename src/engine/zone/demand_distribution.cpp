@@ -7,6 +7,8 @@
 namespace qel {
 namespace {
 
+constexpr double kRounding = 1e-6;  // W
+
 CentralCooling ShareOf(const CentralCooling& offer, double cooling) {
     const double share = RatioOrZero(cooling, offer.cooling);
     return {.cooling = cooling,
@@ -20,8 +22,8 @@ CentralCooling ShareOf(const CentralCooling& offer, double cooling) {
 }  // namespace
 
 void CBerakning::SystemsHour() {
-    m_heatLayerBalance = m_envelope.m_anyHeatLayer ? SettleHeatLayers() : HeatLayerBalance{};
-    m_step = ZoneStepWithControls({ThermostatBeside(m_heatLayerBalance), m_heatLayerBalance.roomHeat});
+    if (m_envelope.m_anyHeatLayer) m_heatLayerBalance = m_heatLayers.HeatLayersHour(SettleHeatLayers(m_thermostat));
+    m_step = StepWithLayers(m_thermostat, m_heatLayerBalance);
     const ZoneEnergies& zone = m_step.energies;
     const double roomHeating = zone.heating + m_heatLayerBalance.Power();
     m_unitsBalance = BalanceUnits(m_units, m_temperatures.room, roomHeating, zone.cooling);
@@ -32,6 +34,7 @@ void CBerakning::SystemsHour() {
 
     HeatDemand demand = SplitHeatDemand(*m_model, zone.heating, m_heatLayerBalance, m_unitsBalance, m_hotWater.Need());
     m_heating.pumpPower = CoverWithPump(demand, *m_model);
+    ShiftCarriers(demand, m_promisedHeat);
     SupplySolarHeat(demand);
     SupplyHeatPumpHeat(demand);
     if (m_model->m_zoneModeFlag) SupplyCentralHeat(demand);
@@ -74,7 +77,7 @@ RoomAir CBerakning::AirOfRoom(double roomTemperature) const {
 void CBerakning::FindCoolingLoads(double roomHeating) {
     const CQEL02Data& model = *m_model;
     const double need = std::max(m_step.energies.cooling - m_unitsBalance.cold.room, 0.0);
-    const double meanTemperature = (m_temperatures.room + m_step.temperatures.room) / 2;
+    const double meanTemperature = MeanTemperature(m_step);
     m_ventilationCooling = {.needLeft = need};
     if (model.m_ventActiveCooling && need > 0 && meanTemperature > model.m_ventActiveSupplyAirLow) {
         m_ventilationCooling = VentilationCoolingHour(
@@ -110,8 +113,9 @@ void CBerakning::SupplyCooling() {
     }
 
     const double room = m_step.temperatures.room;
+    const double otherCoils = m_moisture.extraLatent + m_moisture.unitLatent;
     const std::optional<DxOutput> output =
-        m_dxMachine ? m_dxMachine->CoolingEquipmentHour(own, room, AirOfRoom(room)) : std::nullopt;
+        m_dxMachine ? m_dxMachine->CoolingEquipmentHour(own, room, AirOfRoom(room), otherCoils) : std::nullopt;
     m_cooling.own = output ? output->use : CoolingUse{};
     if (!output) return;
     m_moisture = output->moisture;
@@ -130,10 +134,11 @@ void CBerakning::SupplySolarHeat(HeatDemand& demand) {
         output = m_collector->SolarCollectorHour(m_now, demand.WaterBorne(), demand.hotWater, m_temperatures.room);
 
         // The tank gives a little less towards a demand that the limit has cut, but the room has counted on more.
-        const SolarOutput& promised = m_promisedSolar;
-        if (promised.heating > output.heating && promised.heating <= demand.WaterBorne() &&
-            promised.hotWater <= demand.hotWater) {
-            output = promised;
+        const auto taken = [&demand](const SolarOutput& offer) {
+            return std::min(offer.heating, demand.WaterBorne()) + std::min(offer.hotWater, demand.hotWater);
+        };
+        if (taken(m_promisedSolar) > taken(output) + kRounding) {
+            output = m_promisedSolar;
             m_collector = m_trialCollector;
         }
         m_heating.solar = CoverWithSolar(demand, output.heating, output.hotWater);

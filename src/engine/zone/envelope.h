@@ -74,7 +74,6 @@ struct Envelope {
     ZoneNetwork m_network;
     double m_internalArea = 0;         ///< m², all surfaces in the network
     double m_envelopeConductance = 0;  ///< W/K, from the inner faces to the far sides
-    double m_heatLayerShareSum = 0;    ///< % of the room's heating that water-borne layers give
     bool m_anyHeatLayer = false;
 
     // Whether the room temperature can switch some window's devices or transmittance, U-value, or leakage.

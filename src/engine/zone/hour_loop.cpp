@@ -111,8 +111,8 @@ void CBerakning::SetPowerLimits() {
 
     // What a dx machine can give is found later, from the air that it meets.
     m_coolingLimit = (model.m_coolerType == CoolerType::Dx ? 0 : OwnCoolingLimit()) + central.cooling.cooling;
-    m_thermostat.heatingLimit = m_heatingLimit;
-    m_thermostat.coolingLimit = m_coolingLimit;
+    m_thermostat.heatingLimit = m_coilHeatingLimit = m_heatingLimit;
+    m_thermostat.coolingLimit = m_coilCoolingLimit = m_coolingLimit;
 }
 
 /// The air is weighed where the larger of its flows is measured: as supply air, or else as room air.

@@ -40,9 +40,14 @@ struct HourInputs {
     double m_coolingLimit = kUnlimited;  ///< of the cooler and its central plant
     double m_dxCapacity = kUnlimited;    ///< of the dx machine alone
 
+    // For the supply air's coils. Once the power is all shared out, they may take no more than their part of it.
+    double m_coilHeatingLimit = kUnlimited;
+    double m_coilCoolingLimit = kUnlimited;
+
     // What the collector and the heat pumps gave when the limited heating power was shared out.
     SolarOutput m_promisedSolar;
     HeatPumpOutput m_promisedHeatPumps;
+    ByCarrier m_promisedHeat;  ///< of both, for heating
 };
 
 /// What a step of the zone is asked to hold, and what the heat layers give it meanwhile.

@@ -200,7 +200,6 @@ bool PartPlacer::AddSurface(const CByggtekData& placed, Surface surface, std::ve
             return m_model.Fail(MessageCode::ShareWithoutHeatLayer, placed.m_name, placed.m_partName);
         }
         m_envelope.m_anyHeatLayer = true;
-        if (surface.m_constructionFlag) m_envelope.m_heatLayerShareSum += placed.m_heatLayerShare;
     }
     list.push_back(std::move(surface));
     return true;

@@ -147,7 +147,6 @@ TEST(Envelope, HeatedPartsLeaveTheNetwork) {
 
         const Surface& floor = type == Internal ? envelope.m_internalSurfaces.back() : envelope.m_surfaces.back();
         EXPECT_TRUE(envelope.m_anyHeatLayer);
-        EXPECT_EQ(envelope.m_heatLayerShareSum, 60);
         EXPECT_EQ(envelope.m_internalArea, 284);
         EXPECT_EQ(floor.m_grossArea, 40);
         EXPECT_EQ(floor.m_heatLayer, floor.m_layers.size() - 2);
