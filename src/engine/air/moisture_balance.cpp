@@ -56,8 +56,8 @@ void ForEachStream(const RoomAir& air, const DxCoil& coil, Visit visit) {
         } else {
             Stream stream = SupplyStream(unit, air, unit.m_supplyTemperature);
             if (unit.m_control->m_coolingSupplyAir && !unit.m_control->m_dxCooler) {
-stream.saturation = SaturationMoisture(unit.m_coolingSetpoint);
-}
+                stream.saturation = SaturationMoisture(unit.m_coolingSetpoint);
+            }
             visit(stream, 1.0, Coil::Unit);
         }
     }

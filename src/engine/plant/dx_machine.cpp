@@ -147,7 +147,8 @@ private:
 
 }  // namespace
 
-std::optional<DxOutput> DxMachine::CoolingEquipmentHour(double load, double airTemperature, const RoomAir& air, double latentAllowance) const {
+std::optional<DxOutput> DxMachine::CoolingEquipmentHour(double load, double airTemperature, const RoomAir& air,
+                                                        double latentAllowance) const {
     if (load <= 0) return std::nullopt;
     const DxHour hour(m_machine, m_cooling, airTemperature, air);
     const std::optional<OperatingPoint> point = hour.FindOperatingPoint(load);

@@ -25,7 +25,8 @@ public:
 
     /// What it takes to remove the sensible `load` (W) from air that enters the machine at `airTemperature`.
     /// `latentAllowance` (W) bounds what other coils condense meanwhile.
-    std::optional<DxOutput> CoolingEquipmentHour(double load, double airTemperature, const RoomAir& air, double latentAllowance = kUnlimited) const;
+    std::optional<DxOutput> CoolingEquipmentHour(double load, double airTemperature, const RoomAir& air,
+                                                 double latentAllowance = kUnlimited) const;
 
     /// W of sensible cooling when it runs all hour.
     double Capacity(double airTemperature, const RoomAir& air) const;

@@ -57,6 +57,7 @@ ByUse<double> CBerakning::PromisePlantHeat(HeatDemand& demand) {
     m_promisedHeatPumps = HeatPumpPlantHour(*m_model, m_now, AskHeatPumps(demand, room));
     CoverWithHeatPumps(demand, m_promisedHeatPumps);
     m_promisedHeat = {whole.WaterBorne() - demand.WaterBorne(), whole.airBorne - demand.airBorne};
+    m_promisedBesideLayers = m_promisedHeat.air + whole.radiators - demand.radiators;
     return whole.Uses() - demand.Uses();
 }
 

@@ -61,7 +61,8 @@ double CBerakning::FurtherGain() const {
 }
 
 SupplyAirTreatment CBerakning::TreatSupplyAir(double roomTemperature) {
-    const SupplyAirConditions conditions{roomTemperature, m_model->m_airPressure, m_airHeatCapacity, m_coilHeatingLimit, m_coilCoolingLimit};
+    const SupplyAirConditions conditions{roomTemperature, m_model->m_airPressure, m_airHeatCapacity, m_coilHeatingLimit,
+                                         m_coilCoolingLimit};
     if (!m_ventilationSchedules.m_preheatOrCoolingWithRecirculation) {
         return VentilationSupplyHeating(m_units, conditions, {});
     }
@@ -157,8 +158,9 @@ HeatLayerDemand CBerakning::SettleHeatLayers(const Thermostat& thermostat) {
     Thermostat unlimited = thermostat;
     unlimited.heatingLimit = kUnlimited;
     const ZoneStep needed = ZoneStepWithControls({unlimited});
+    const double powerLimit = std::max(thermostat.heatingLimit - m_promisedBesideLayers, 0.0);
     const auto demandAt = [&](double roomTemperature) {
-        return HeatLayerDemand{roomTemperature, needed.energies.heating, thermostat.heatingLimit, m_firstHour};
+        return HeatLayerDemand{roomTemperature, needed.energies.heating, powerLimit, m_firstHour};
     };
 
     const HeatLayerBalance first = m_heatLayers.Try(demandAt(MeanTemperature(needed)));

@@ -47,7 +47,8 @@ struct HourInputs {
     // What the collector and the heat pumps gave when the limited heating power was shared out.
     SolarOutput m_promisedSolar;
     HeatPumpOutput m_promisedHeatPumps;
-    ByCarrier m_promisedHeat;  ///< of both, for heating
+    ByCarrier m_promisedHeat;           ///< of both, for heating
+    double m_promisedBesideLayers = 0;  ///< the part of that for radiators and air, which heat layers may not take
 };
 
 /// What a step of the zone is asked to hold, and what the heat layers give it meanwhile.
