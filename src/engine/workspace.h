@@ -100,7 +100,7 @@ private:
     // zone/capacity_limits.cpp
     void LimitCapacities();
     ByUse<double> PromisePlantHeat(HeatDemand& demand);
-    void LimitHeating(HeatDemand demand, const UnitsBalance& units);
+    void LimitHeating(double roomHeating, const HeatLayerBalance& layers, const UnitsBalance& units);
     void LimitHotWater(double available, bool heatsRoom);
     void LimitWaterCooling(double coilCooling, double roomCooling);
     void LimitDxCooling();

@@ -32,7 +32,7 @@ void CBerakning::LimitCapacities() {
                                         : HeatLayerBalance{};
     const ZoneEnergies need = StepWithLayers(setPoints, layers).energies;
     const UnitsBalance units = BalanceUnits(m_units, m_temperatures.room, need.heating + layers.Power(), need.cooling);
-    if (heatingLimited) LimitHeating(SplitHeatDemand(*m_model, need.heating, layers, units, m_hotWater.Need()), units);
+    if (heatingLimited) LimitHeating(need.heating, layers, units);
     if (m_coolingLimit == kUnlimited) return;
 
     const double coilCooling = std::min(units.coilCooling, m_coolingLimit);
@@ -57,15 +57,16 @@ ByUse<double> CBerakning::PromisePlantHeat(HeatDemand& demand) {
     m_promisedHeatPumps = HeatPumpPlantHour(*m_model, m_now, AskHeatPumps(demand, room));
     CoverWithHeatPumps(demand, m_promisedHeatPumps);
     m_promisedHeat = {whole.WaterBorne() - demand.WaterBorne(), whole.airBorne - demand.airBorne};
-    m_promisedBesideLayers = m_promisedHeat.air + whole.radiators - demand.radiators;
     return whole.Uses() - demand.Uses();
 }
 
 /// The supply air comes first, then the room, then hot water.
-void CBerakning::LimitHeating(HeatDemand demand, const UnitsBalance& units) {
+void CBerakning::LimitHeating(double roomHeating, const HeatLayerBalance& layers, const UnitsBalance& units) {
+    HeatDemand demand = SplitHeatDemand(*m_model, roomHeating, layers, units, m_hotWater.Need());
     const double pumpHeat = CoverWithPump(demand, *m_model);
     const ByUse<double> plant = PromisePlantHeat(demand);
     const ByUse<double> rest = demand.Uses();
+    m_promisedBesideLayers = roomHeating - demand.radiators - demand.airBorne;
 
     const double coils = std::min(rest.ventilation, m_heatingLimit);
     CutTreatment(m_units, &VentilationUnit::m_heating, m_supplyAir.heating, rest.ventilation - coils);

@@ -47,8 +47,10 @@ struct HourInputs {
     // What the collector and the heat pumps gave when the limited heating power was shared out.
     SolarOutput m_promisedSolar;
     HeatPumpOutput m_promisedHeatPumps;
-    ByCarrier m_promisedHeat;           ///< of both, for heating
-    double m_promisedBesideLayers = 0;  ///< the part of that for radiators and air, which heat layers may not take
+    ByCarrier m_promisedHeat;  ///< of both, for heating
+
+    /// What all but the heater then gave through radiators and air. Heat layers cannot have it.
+    double m_promisedBesideLayers = 0;
 };
 
 /// What a step of the zone is asked to hold, and what the heat layers give it meanwhile.
