@@ -196,7 +196,8 @@ void CBerakning::SupplyHeatPumpHeat(HeatDemand& demand) {
 double CBerakning::OwnHeatingLimit() const {
     const CQEL02Data& model = *m_model;
     if (model.m_fuelHeaterUsed) return std::max(model.m_fuelHeaterPower, 0.0);
-    return model.m_heaterConstrainPower ? std::max(model.m_heaterPowerConstraint, 0.0) : kUnlimited;
+    if (!model.m_heaterConstrainPower) return kUnlimited;
+    return std::max(model.m_heaterPowerConstraint, 0.0);
 }
 
 void CBerakning::SupplyCentralHeat(HeatDemand& demand) {
