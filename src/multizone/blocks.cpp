@@ -34,6 +34,13 @@ bool SettlePeriod(CQEL02Data& run, int daysInYear) {
     return withinYear || run.Fail(MessageCode::DayOutOfRange);
 }
 
+bool CheckResults(const CQEL02Data& model, ErrorList& run) {
+    const std::string place = FindNonFiniteResult(model);
+    if (place.empty()) return true;
+    return run.FailWithText("An extreme value in " + model.m_projectPath +
+                            " or its files leaves no finite number for " + place);
+}
+
 void WriteResultFile(const CQEL02Data& model, CQEL02Data& run) {
     if (WriteResultXml(model, model.m_outputPath)) return;
     run.m_resultFileMissing = true;

@@ -22,6 +22,9 @@ void MergeConstructions(const Building& zone, Building& master);
 /// Ends the period with the year unless the run file gave a last day, and fails for a day that the year lacks.
 bool SettlePeriod(CQEL02Data& run, int daysInYear);
 
+/// Fails when the result file of `model` would hold a number that is not finite. The failure is recorded in `run`.
+bool CheckResults(const CQEL02Data& model, ErrorList& run);
+
 /// Writes the result file of `model`. A failure is recorded in `run`, which may be the same model.
 void WriteResultFile(const CQEL02Data& model, CQEL02Data& run);
 

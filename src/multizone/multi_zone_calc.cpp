@@ -67,6 +67,12 @@ std::vector<BorderFlow> HourlyFlows(const CBorderData& border, const CQEL02Data&
     return flows;
 }
 
+bool CheckAllResults(CQEL02Data& master) {
+    const auto finite = [&](const auto& model) { return CheckResults(*model, master); };
+    return std::ranges::all_of(master.m_zoneModels, finite) && std::ranges::all_of(master.m_centralModels, finite) &&
+           finite(&master);
+}
+
 }  // namespace
 
 void CMultiZoneCalc::AddMasterLayout() {
@@ -84,8 +90,7 @@ bool CMultiZoneCalc::Run() {
     ShareSettings();
     ResolveCentralLinks();
     SortPriorityLevels();
-    if (!CheckPlantClimates() || !CalculateFirstPass() || !IterateUntilAgreement()) return false;
-    Complete();
+    if (!CheckPlantClimates() || !CalculateFirstPass() || !IterateUntilAgreement() || !Complete()) return false;
     ClearLists();
     return true;
 }
@@ -195,7 +200,7 @@ bool CMultiZoneCalc::GoOnWithoutAgreement() {
     return CoreSettings().m_messageBox(question, Buttons::RetryCancel) == Answer::Retry;
 }
 
-void CMultiZoneCalc::Complete() {
+bool CMultiZoneCalc::Complete() {
     for (const auto& model : m_masterModel.m_zoneModels) {
         model->BuildPeriodResults();
         model->CalculateCosts();
@@ -211,9 +216,11 @@ void CMultiZoneCalc::Complete() {
                 .completed = true});
     }
     SumZoneResults(m_masterModel);
+    if (!CheckAllResults(m_masterModel)) return false;
 
     // In the core mode every kind of run ends by writing this file.
     if (!m_masterModel.IsCoreMode()) WriteResultFile(m_masterModel, m_masterModel);
+    return true;
 }
 
 void CMultiZoneCalc::ClearLists() {

@@ -75,7 +75,7 @@ private:
     void SupplyFromCentrals();
     double LargestBorderDeviation();
     bool GoOnWithoutAgreement();
-    void Complete();
+    bool Complete();
     void ClearLists();
 
     int ZoneCount() const { return static_cast<int>(m_zones.size()); }

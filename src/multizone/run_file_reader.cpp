@@ -54,15 +54,17 @@ CZoneDataX ReadThermalBlock(CXmlNode node) {
     return block;
 }
 
+bool CalculateYear(CQEL02Data& model) {
+    if (!std::make_unique<CBerakning>()->Calculate(1, model.DaysInYear(), model)) return false;
+    model.BuildPeriodResults();
+    return CheckResults(model, model);
+}
+
 /// Calculates a block over its whole climate year, and writes its result and messages files.
 bool CalculateSeparateBlock(const std::string& inputFile, CQEL02Data& run) {
     const auto model = std::make_unique<CQEL02Data>();
-    const bool calculated = ReadBlock(inputFile, *model) && model->CheckInput() &&
-                            std::make_unique<CBerakning>()->Calculate(1, model->DaysInYear(), *model);
-    if (calculated) {
-        model->BuildPeriodResults();
-        WriteResultFile(*model, run);
-    }
+    const bool calculated = ReadBlock(inputFile, *model) && model->CheckInput() && CalculateYear(*model);
+    if (calculated) WriteResultFile(*model, run);
     WriteMessages(*model);
     return calculated || run.Fail(MessageCode::FileFailed, inputFile);
 }

@@ -1,5 +1,7 @@
 #include "results/result_file.h"
 
+#include <cmath>
+
 #include "results/result_attributes.h"
 #include "results/xml_writer.h"
 
@@ -31,16 +33,16 @@ constexpr ValueBlock kValueBlocks[] = {
      [](const CEnergiResultat& record) { return HourIndex(record.m_day, record.m_hour) + 1; }},
 };
 
-void WriteEmptyElement(XmlWriter& xml, const char* name) {
+void WriteEmptyElement(auto& xml, const char* name) {
     xml.StartElement(name);
     xml.EndElement();
 }
 
-void WriteAttributes(XmlWriter& xml, std::span<const ResultAttribute> attributes, const CEnergiResultat& record) {
+void WriteAttributes(auto& xml, std::span<const ResultAttribute> attributes, const CEnergiResultat& record) {
     for (const ResultAttribute& attribute : attributes) xml.Attribute(attribute.name, attribute.value(record));
 }
 
-void WriteTitleTexts(XmlWriter& xml, const Title& title) {
+void WriteTitleTexts(auto& xml, const Title& title) {
     xml.StartElement("basic");
     xml.Attribute("owner", title.m_basicData.m_owner);
     xml.Attribute("description", title.m_description);
@@ -50,7 +52,7 @@ void WriteTitleTexts(XmlWriter& xml, const Title& title) {
     xml.EndElement();
 }
 
-void WriteBuildingSize(XmlWriter& xml, const Building& building) {
+void WriteBuildingSize(auto& xml, const Building& building) {
     xml.StartElement("data");
     xml.Attribute("heatedarea", building.m_heatedArea);
     xml.Attribute("apartments", building.m_apartments);
@@ -58,7 +60,7 @@ void WriteBuildingSize(XmlWriter& xml, const Building& building) {
     xml.EndElement();
 }
 
-void WriteSite(XmlWriter& xml, const Site& site) {
+void WriteSite(auto& xml, const Site& site) {
     xml.StartElement("environmentdata");
     xml.Attribute("airpressure", site.m_airPressure);
     xml.Attribute("windvelocity", "n/a");
@@ -73,7 +75,7 @@ void WriteSite(XmlWriter& xml, const Site& site) {
     xml.EndElement();
 }
 
-void WriteValueBlock(XmlWriter& xml, const ValueBlock& block, const Results& results) {
+void WriteValueBlock(auto& xml, const ValueBlock& block, const Results& results) {
     const std::vector<CEnergiResultat>& records = results.*block.records;
     if (records.empty()) return;
     xml.StartElement(block.element);
@@ -87,7 +89,7 @@ void WriteValueBlock(XmlWriter& xml, const ValueBlock& block, const Results& res
     xml.EndElement();
 }
 
-void WriteEnergyBalance(XmlWriter& xml, const CEnergiResultat& period) {
+void WriteEnergyBalance(auto& xml, const CEnergiResultat& period) {
     xml.StartElement("energy_balance");
     xml.StartElement("gained");
     WriteAttributes(xml, GainedAttributes(), period);
@@ -98,7 +100,7 @@ void WriteEnergyBalance(XmlWriter& xml, const CEnergiResultat& period) {
     xml.EndElement();
 }
 
-void WriteKeyValues(XmlWriter& xml, const KeyValues& keyValues, const CEnergiResultat& period) {
+void WriteKeyValues(auto& xml, const KeyValues& keyValues, const CEnergiResultat& period) {
     xml.StartElement("key_values");
     xml.Attribute("inner_heat_capacity", keyValues.m_innerHeatCapacity);
     xml.Attribute("outer_heat_capacity", keyValues.m_outerHeatCapacity);
@@ -109,10 +111,8 @@ void WriteKeyValues(XmlWriter& xml, const KeyValues& keyValues, const CEnergiRes
     xml.EndElement();
 }
 
-}  // namespace
-
-bool WriteResultXml(const CQEL02Data& model, std::string_view path) {
-    XmlWriter xml(path, "qeldata");
+/// To an XmlWriter or a NonFiniteFinder.
+void WriteDocument(auto& xml, const CQEL02Data& model) {
     WriteEmptyElement(xml, "title");
 
     xml.StartElement("basicdata");
@@ -130,6 +130,37 @@ bool WriteResultXml(const CQEL02Data& model, std::string_view path) {
         WriteEnergyBalance(xml, model.m_periodResults.front());
         WriteKeyValues(xml, model, model.m_periodResults.front());
     }
+}
+
+/// Takes a document as XmlWriter does, and keeps only the place of its first number that is not finite.
+class NonFiniteFinder {
+public:
+    bool Good() const { return m_place.empty(); }
+    const std::string& Place() const { return m_place; }
+
+    void StartElement(const char* name) { m_element = name; }
+    void EndElement() {}
+    void Attribute(const char* /*name*/, std::string_view /*text*/) {}
+    void Attribute(std::string_view name, double number) {
+        if (!std::isfinite(number) && Good()) m_place = std::string(m_element) + "/@" + std::string(name);
+    }
+
+private:
+    const char* m_element = "";
+    std::string m_place;
+};
+
+}  // namespace
+
+std::string FindNonFiniteResult(const CQEL02Data& model) {
+    NonFiniteFinder finder;
+    WriteDocument(finder, model);
+    return finder.Place();
+}
+
+bool WriteResultXml(const CQEL02Data& model, std::string_view path) {
+    XmlWriter xml(path, "qeldata");
+    WriteDocument(xml, model);
     return xml.Close();
 }
 

@@ -15,21 +15,10 @@
 #include "qel/qel.h"
 #include "support/records.h"
 #include "support/temp_folder.h"
+#include "support/working_directory.h"
 #include "support/xml_document.h"
 
 namespace qel::test {
-
-/// Makes a folder the working directory for as long as it lives.
-class WorkingDirectory {
-public:
-    explicit WorkingDirectory(const std::string& folder) { std::filesystem::current_path(folder); }
-    ~WorkingDirectory() { std::filesystem::current_path(m_before); }
-    WorkingDirectory(const WorkingDirectory&) = delete;
-    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
-
-private:
-    std::filesystem::path m_before = std::filesystem::current_path();
-};
 
 /// File names are relative to the project's folder. As among the examples, the climate is ../climate/nordic.txt.
 /// A change that matches nothing, or a value that is missing or not finite, throws and so fails the test.
