@@ -26,8 +26,10 @@ std::string WriteSeeds() {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     namespace fs = std::filesystem;
     // The prefix is absolute because a find happens inside the scratch folder. The caller's flags follow, and win.
-    static std::vector<std::string> arguments{**argv, "-artifact_prefix=" + (fs::current_path() / "").string(),
-                                              "-timeout=60", "-max_len=100000", "-print_funcs=0", "-print_final_stats=1"};
+    static std::vector<std::string> arguments{
+        **argv,           "-artifact_prefix=" + (fs::current_path() / "").string(),
+        "-timeout=60",    "-max_len=100000",
+        "-print_funcs=0", "-print_final_stats=1"};
     arguments.insert(arguments.end(), *argv + 1, *argv + *argc);
     const bool reproducing = std::any_of(*argv + 1, *argv + *argc, [](auto path) { return fs::is_regular_file(path); });
     if (!reproducing) arguments.push_back(WriteSeeds());

@@ -11,7 +11,8 @@ std::string DescribeBlock(const CZoneDataX& block) {
 }
 
 bool ReadBlock(const std::string& inputFile, CQEL02Data& model) {
-    return CQELPreProcess(inputFile, model).ReadProject();
+    // The result file repeats the site and the size, so those can be refused before anything is calculated.
+    return CQELPreProcess(inputFile, model).ReadProject() && CheckResults(model, model);
 }
 
 bool CheckCoupledZone(CQEL02Data& zone) {

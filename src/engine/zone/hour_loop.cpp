@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/workspace.h"
 
@@ -26,12 +27,11 @@ Thermostat SetPoints(const Operation& operation, const OperatingLoads& loads, do
 }  // namespace
 
 bool CBerakning::Calculate(int firstDay, int lastDay, CQEL02Data& model, const CQEL02Data* masterModel) {
-    *this = {};
+    // However this ends, even for want of memory, the workspace keeps neither memory nor a pointer to the model.
+    const std::unique_ptr<CBerakning, decltype([](CBerakning* used) { *used = {}; })> clearAtEnd(this);
     m_model = &model;
     m_masterModel = masterModel;
-    const bool calculated = SetUp() && SimulateDays(firstDay, lastDay);
-    *this = {};
-    return calculated;
+    return SetUp() && SimulateDays(firstDay, lastDay);
 }
 
 bool CBerakning::SimulateDays(int firstDay, int lastDay) {
