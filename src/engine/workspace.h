@@ -100,6 +100,7 @@ private:
     // zone/capacity_limits.cpp
     void LimitCapacities();
     ByUse<double> PromisePlantHeat(HeatDemand& demand);
+    double PromiseCentralHeat(const HeatDemand& demand);
     void LimitHeating(double roomHeating, const HeatLayerBalance& layers, const UnitsBalance& units);
     void LimitHotWater(double available, bool heatsRoom);
     void LimitWaterCooling(double coilCooling, double roomCooling);

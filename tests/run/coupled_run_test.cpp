@@ -226,6 +226,16 @@ TEST(CentralPlants, HeatPumpsAndHeatingKeepTheirOwnPumpQuotas) {
                 heating + files.Period("heat_pump_hot_water_common"), 1e-6);
 }
 
+TEST(CentralPlants, HeatThatTheWaterCannotCarryDoesNotLiftTheOwnHeatersLimit) {
+    ProjectFiles files("apartment-block");
+    files.Set("run.xml", "//options", "last_day", 3);
+    files.Set("run.xml", "//thermal_block", "heating", "");
+    files.Set("systems.xml", "//heater[@name='radiators']", "water_radiator_share", 20);
+    ASSERT_EQ(files.Run(), QEL_OK);
+    EXPECT_GT(files.Period("heat_pump_heating_common"), 100);
+    EXPECT_NEAR(files.Period("heating"), 0, 1);  // every zone's heater is limited to 0 W
+}
+
 TEST(CentralPlants, OneThatDependsOnTheWeatherNeedsAClimate) {
     ProjectFiles files("apartment-block");
     files.Set("chiller.xml", "//io", "climate", "missing.txt");

@@ -60,11 +60,23 @@ ByUse<double> CBerakning::PromisePlantHeat(HeatDemand& demand) {
     return whole.Uses() - demand.Uses();
 }
 
+/// Central heat pumps and collectors raise the heating limit only by what the water circuit can take of their offers.
+/// Returns that part, W. A fuel heater's limit is never raised.
+double CBerakning::PromiseCentralHeat(const HeatDemand& demand) {
+    if (m_model->m_fuelHeaterUsed) return 0;
+    const double usable =
+        std::min(m_centralSupply.heatPumpHeating.heat + m_centralSupply.solarHeating, demand.WaterBorne());
+    m_heatingLimit = OwnHeatingLimit() + m_centralSupply.heating + usable;
+    m_promisedHeat.water += usable;
+    return usable;
+}
+
 /// The supply air comes first, then the room, then hot water.
 void CBerakning::LimitHeating(double roomHeating, const HeatLayerBalance& layers, const UnitsBalance& units) {
     HeatDemand demand = SplitHeatDemand(*m_model, roomHeating, layers, units, m_hotWater.Need());
     const double pumpHeat = CoverWithPump(demand, *m_model);
     const ByUse<double> plant = PromisePlantHeat(demand);
+    const double centralHeat = PromiseCentralHeat(demand);
     const ByUse<double> rest = demand.Uses();
     m_promisedBesideLayers = roomHeating - demand.radiators - demand.airBorne;
 
@@ -74,7 +86,7 @@ void CBerakning::LimitHeating(double roomHeating, const HeatLayerBalance& layers
 
     // Central heat pumps and collectors offer their heat for one use only.
     const CentralSupply& central = m_centralSupply;
-    const double spare = m_heatingLimit - coils - rest.room - central.heatPumpHeating.heat - central.solarHeating;
+    const double spare = m_heatingLimit - coils - rest.room - centralHeat;
     const double freeHotWater = plant.hotWater + central.heatPumpHotWater.heat + central.solarHotWater;
     LimitHotWater(std::max(spare, 0.0) + freeHotWater, spare > 0 && rest.room > 0);
 
