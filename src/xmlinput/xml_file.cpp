@@ -60,6 +60,14 @@ private:
     bool m_outOfMemory = false;
 };
 
+/// A text that libxml2 had no memory to copy must not pass for an absent one.
+OwnedText CopyText(auto copy) {
+    const ErrorCatcher errors;
+    OwnedText text(copy());
+    if (errors.OutOfMemory()) throw std::bad_alloc();
+    return text;
+}
+
 /// The parser leaves entity references in place, to be expanded when a value is read. Older versions of libxml2 do
 /// not limit how often a long entity is used, so a small file could stand for gigabytes.
 class ExpansionBudget {
@@ -104,7 +112,7 @@ std::string_view CXmlNode::GetName() const {
 }
 
 std::string CXmlNode::GetContent() const {
-    const OwnedText content(m_node ? xmlNodeGetContent(m_node) : nullptr);
+    const OwnedText content = CopyText([&] { return m_node ? xmlNodeGetContent(m_node) : nullptr; });
     return std::string(FromXml(content.get()));
 }
 
@@ -113,7 +121,7 @@ bool CXmlNode::HasAttribute(const char* name) const {
 }
 
 std::string CXmlNode::GetAttribute(const char* name, std::string_view absent) const {
-    const OwnedText value(m_node ? xmlGetProp(m_node, ToXml(name)) : nullptr);
+    const OwnedText value = CopyText([&] { return m_node ? xmlGetProp(m_node, ToXml(name)) : nullptr; });
     return std::string(value ? FromXml(value.get()) : absent);
 }
 
