@@ -23,23 +23,32 @@ int WriteToFile(void* file, const char* bytes, int count) noexcept {
 
 }  // namespace
 
-/// While it lives, this thread's libxml2 errors go neither to stderr nor to the host's handler.
+/// While it lives, this thread's libxml2 errors go neither to stderr nor to the host's handlers. They clear `good`
+/// instead, since the writer goes on after some failed allocations, and leaves the document broken.
 class XmlWriter::Silence {
 public:
-    Silence() {
-        xmlSetStructuredErrorFunc(nullptr, [](void*, auto*) {});
+    explicit Silence(bool& good) {
+        xmlSetStructuredErrorFunc(&good, [](void* flag, auto*) { *static_cast<bool*>(flag) = false; });
+        xmlSetGenericErrorFunc(&good, OnPlainError);
     }
-    ~Silence() { xmlSetStructuredErrorFunc(m_hostContext, m_hostHandler); }
+    ~Silence() {
+        xmlSetStructuredErrorFunc(m_hostContext, m_hostHandler);
+        xmlSetGenericErrorFunc(m_hostPlainContext, m_hostPlainHandler);
+    }
     Silence(const Silence&) = delete;
     Silence& operator=(const Silence&) = delete;
 
 private:
+    static void OnPlainError(void* flag, const char* /*format*/, ...) { *static_cast<bool*>(flag) = false; }
+
     xmlStructuredErrorFunc m_hostHandler = xmlStructuredError;
     void* m_hostContext = xmlStructuredErrorContext;
+    xmlGenericErrorFunc m_hostPlainHandler = xmlGenericError;
+    void* m_hostPlainContext = xmlGenericErrorContext;
 };
 
 XmlWriter::XmlWriter(std::string_view path, const char* root)
-    : m_file(path), m_silence(std::make_unique<Silence>()), m_writer(nullptr, xmlFreeTextWriter) {
+    : m_file(path), m_silence(std::make_unique<Silence>(m_good)), m_writer(nullptr, xmlFreeTextWriter) {
     m_output = xmlOutputBufferCreateIO(WriteToFile, nullptr, &m_file, nullptr);
     if (!m_output) return;
     m_writer.reset(xmlNewTextWriter(m_output));

@@ -40,12 +40,12 @@ private:
     bool Ready();
     void Check(int status) { m_good = m_good && status >= 0; }
 
+    bool m_good = false;
     OutputFile m_file;
     std::unique_ptr<Silence> m_silence;
     std::unique_ptr<_xmlTextWriter, void (*)(_xmlTextWriter*)> m_writer;
     _xmlOutputBuffer* m_output = nullptr;  ///< belongs to m_writer
     std::string m_numbers;                 ///< attributes of the open element that are yet to be written
-    bool m_good = false;
 };
 
 }  // namespace qel

@@ -14,7 +14,8 @@ namespace {
 
 struct Heap {
     long blocksInUse = 0;  ///< from operator new and by libxml2
-    long requests = 0;
+    long requests = 0, xmlRequests = 0;
+    long xmlFailure = -1;                     ///< the one of libxml2's requests that fails
     long firstFailure = 0, lastFailure = -1;  ///< the requests that fail
 } heap;
 
@@ -32,6 +33,18 @@ void* AllocateOrThrow(size_t size) {
     const long request = heap.requests++;
     if (request >= heap.firstFailure && request <= heap.lastFailure) throw std::bad_alloc();
     return Allocate(size);
+}
+
+void* AllocateForXml(size_t size) {
+    return heap.xmlRequests++ == heap.xmlFailure ? nullptr : Allocate(size);
+}
+
+void* ReallocateForXml(void* block, size_t size) {
+    return block ? std::realloc(block, size) : AllocateForXml(size);
+}
+
+char* DuplicateForXml(const char* text) {
+    return std::strcpy(static_cast<char*>(Allocate(std::strlen(text) + 1)), text);
 }
 
 }  // namespace
@@ -56,10 +69,7 @@ std::ptrdiff_t OpenFiles() {
 class Memory : public testing::Test {
 protected:
     Memory() {
-        xmlMemSetup(
-            Release, Allocate,
-            [](void* block, size_t size) { return block ? std::realloc(block, size) : Allocate(size); },
-            [](const char* text) { return std::strcpy(static_cast<char*>(Allocate(std::strlen(text) + 1)), text); });
+        xmlMemSetup(Release, AllocateForXml, ReallocateForXml, DuplicateForXml);
         QEL_create(&handle);
     }
     ~Memory() override { QEL_destroy(handle); }
@@ -94,6 +104,27 @@ TEST_F(Memory, CreateFailsWithoutIt) {
     ::CBerakning* made = nullptr;
     EXPECT_EQ(Failing(0, LONG_MAX, [&] { return QEL_create(&made); }), QEL_CREATE_FAILED);
     EXPECT_EQ(made, nullptr);
+}
+
+// libxml2 reports this by a null, which must not be taken for an absent attribute or go unnoticed in the result file.
+TEST_F(Memory, RunningOutInsideLibxml2NeverGivesAWrongResult) {
+    const ShortRun run(kHouse);
+    Calculate(run);  // libxml2 sets itself up
+    heap.xmlRequests = 0;
+    const std::string expected = Calculate(run).at("result.xml");
+    testing::internal::CaptureStderr();
+    for (long request = heap.xmlRequests; request >= 0; request -= 5) {
+        heap.xmlRequests = 0;
+        heap.xmlFailure = request;
+        const int code = QEL_run(handle, run.RunFile());
+        if (code != QEL_OK) {
+            EXPECT_TRUE(code == QEL_OUT_OF_MEMORY || code == QEL_RESULT_NOT_WRITTEN) << code << " at " << request;
+        } else {
+            EXPECT_TRUE(run.TakeOutput()["result.xml"] == expected) << request;
+        }
+    }
+    heap.xmlFailure = -1;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 class RunningOut : public Memory, public testing::WithParamInterface<const char*> {
