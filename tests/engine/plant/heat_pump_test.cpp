@@ -53,7 +53,7 @@ protected:
     std::unique_ptr<CQEL02Data> storage = std::make_unique<CQEL02Data>();
     CQEL02Data& model = *storage;
     CurrentHour now{.m_outdoorTemperature = 0, .m_outdoorMoisture = 3};
-    PlantConditions conditions{model, now, 21, 6, 200};
+    PlantConditions conditions{model, now, 21, 21, 6, 200};
     const WaterStream floorHeating{{35, 30}, 1600 / kWaterSpecificHeat};
 };
 
@@ -97,7 +97,7 @@ TEST_F(HeatPump, SoilAndSeaFollowTheAirOf76DaysBefore) {
 
 TEST_F(HeatPump, ExhaustAirGivesWhatItsCoolingReleases) {
     const CHeatpumpData2& type = test::UseHeatPump(model, "exhaust");
-    conditions.roomMoisture = 2;  // nothing condenses
+    conditions.exhaustMoisture = 2;  // nothing condenses
     conditions.exhaustAirFlow = 400;
     for (const WaterStream& water : {WaterStream{{45, 40}, 0.1}, WaterStream{{53, 46}}}) {
         const HeatPumpDelivery output = Point(water).output;
