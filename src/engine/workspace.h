@@ -41,6 +41,8 @@ struct ZoneState {
     ZoneFlows m_zoneFlows;
     OutsideConditions m_outside;
     WindowGains m_windowGains;
+    double m_heatStorage = 0;    ///< kWh, as the last record has it
+    double m_latentStorage = 0;  ///< likewise
     bool m_firstHour = true;
     bool m_airBalanceFailed = false;
 
@@ -66,6 +68,8 @@ private:
 
     // zone/hour_loop.cpp
     bool SimulateDays(int firstDay, int lastDay);
+    bool WarmUp(int firstDay);
+    bool SimulateDay(int day);
     bool SimulateHour(int day, int hour);
     void BeginHour(int day, int hour);
     void SetPowerLimits();

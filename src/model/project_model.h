@@ -68,6 +68,7 @@ public:
     void ConvertOldSolarCollector();
 
     // Defined in results/.
+    void AppendDayResults();
     void BuildPeriodResults();
 
     // Defined in multizone/.

@@ -1,5 +1,6 @@
 #include "multizone/blocks.h"
 
+#include "engine/workspace.h"
 #include "results/messages_file.h"
 #include "results/result_file.h"
 #include "xmlinput/preprocessor.h"
@@ -33,6 +34,13 @@ bool SettlePeriod(CQEL02Data& run, int daysInYear) {
     if (!run.m_lastDayGiven) run.m_lastDay = daysInYear;
     const bool withinYear = run.m_firstDay >= 1 && run.m_firstDay <= run.m_lastDay && run.m_lastDay <= daysInYear;
     return withinYear || run.Fail(MessageCode::DayOutOfRange);
+}
+
+bool CalculateAlone(CBerakning& workspace, int firstDay, int lastDay, CQEL02Data& model) {
+    model.m_keepAllHours = (model.m_resultSelection & kHourlyResults) != 0;
+    if (!workspace.Calculate(firstDay, lastDay, model)) return false;
+    model.BuildPeriodResults();
+    return CheckResults(model, model);
 }
 
 bool CheckResults(const CQEL02Data& model, ErrorList& run) {

@@ -7,6 +7,8 @@
 
 namespace qel {
 
+class CBerakning;
+
 /// How a message names a block.
 std::string DescribeBlock(const CZoneDataX& block);
 
@@ -21,6 +23,9 @@ void MergeConstructions(const Building& zone, Building& master);
 
 /// Ends the period with the year unless the run file gave a last day, and fails for a day that the year lacks.
 bool SettlePeriod(CQEL02Data& run, int daysInYear);
+
+/// Calculates a zone without neighbours, and sums and checks its results.
+bool CalculateAlone(CBerakning& workspace, int firstDay, int lastDay, CQEL02Data& model);
 
 /// Fails when the result file of `model` would hold a number that is not finite. The failure is recorded in `run`.
 bool CheckResults(const CQEL02Data& model, ErrorList& run);

@@ -4,6 +4,7 @@
 
 #include "model/energy_result_fields.h"
 #include "numeric/interpolation.h"
+#include "platform/memory.h"
 
 namespace qel {
 namespace {
@@ -56,8 +57,11 @@ void AddZoneResult(CEnergiResultat& total, CEnergiResultat zone, const Areas& ar
 
 /// Gives as many records as the first zone has. Zones can differ in their number of weeks.
 std::vector<CEnergiResultat> SumRecords(const CQEL02Data& master, RecordList list) {
-    std::vector<CEnergiResultat> totals((*master.m_zoneModels.front().*list).size());
-    std::vector<Areas> totalAreas(totals.size());
+    const size_t count = (*master.m_zoneModels.front().*list).size();
+    std::vector<CEnergiResultat> totals;
+    ReserveLarge(totals, count);
+    totals.resize(count);
+    std::vector<Areas> totalAreas(count);
     for (const auto& zone : master.m_zoneModels) {
         const std::vector<CEnergiResultat>& records = *zone.*list;
         const Areas areas{.heated = zone->m_heatedArea, .shell = zone->m_climateShellArea};
@@ -108,7 +112,7 @@ void SumCentralResults(CQEL02Data& plant, const std::array<std::vector<Customer>
                        const RunSettings& run) {
     plant.DeleteCalcObjects();
     std::vector<CEnergiResultat>& hours = plant.m_hourResults;
-    hours.reserve((run.m_lastDay - run.m_firstDay + 1) * kHoursPerDay);
+    ReserveLarge(hours, (run.m_lastDay - run.m_firstDay + 1) * kHoursPerDay);
     for (int day = run.m_firstDay; day <= run.m_lastDay; ++day) {
         for (int hour = 1; hour <= kHoursPerDay; ++hour) hours.push_back({.m_day = day, .m_hour = hour});
     }

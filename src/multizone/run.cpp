@@ -15,9 +15,7 @@ QEL_ReturnCode ReadCalculateAndWrite(CBerakning& workspace, std::string_view run
     if (!CQELPreProcess(std::string(runFile), model).ReadZutData()) return QEL_RUN_FAILED;
     if (!model.m_calculatedByBlocks) {
         if (!model.CheckInput()) return QEL_INPUT_REJECTED;
-        if (!workspace.Calculate(model.m_firstDay, model.m_lastDay, model)) return QEL_RUN_FAILED;
-        model.BuildPeriodResults();
-        if (!CheckResults(model, model)) return QEL_RUN_FAILED;
+        if (!CalculateAlone(workspace, model.m_firstDay, model.m_lastDay, model)) return QEL_RUN_FAILED;
     }
     WriteResultFile(model, model);
     return model.m_resultFileMissing ? QEL_RESULT_NOT_WRITTEN : QEL_OK;

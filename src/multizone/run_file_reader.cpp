@@ -55,9 +55,7 @@ CZoneDataX ReadThermalBlock(CXmlNode node) {
 }
 
 bool CalculateYear(CQEL02Data& model) {
-    if (!std::make_unique<CBerakning>()->Calculate(1, model.DaysInYear(), model)) return false;
-    model.BuildPeriodResults();
-    return CheckResults(model, model);
+    return CalculateAlone(*std::make_unique<CBerakning>(), 1, model.DaysInYear(), model);
 }
 
 /// Calculates a block over its whole climate year, and writes its result and messages files.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "platform/text.h"
@@ -101,6 +102,7 @@ std::string FormatInt(int value) {
 
 std::string_view FormatDouble(double value, NumberBuffer& buffer) {
     constexpr int kSignificantDigits = 15;
+    if (value == 0 && !std::signbit(value)) return "0";  // as most numbers of a result file are
     char* const end =
         std::to_chars(buffer.begin(), buffer.end() - 1, value, std::chars_format::general, kSignificantDigits).ptr;
     *end = '\0';

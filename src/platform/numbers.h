@@ -33,7 +33,7 @@ std::string FormatInt(int value);
 
 using NumberBuffer = std::array<char, 32>;
 
-/// As "%.15g". The result lies in `buffer`, where a zero byte follows it.
+/// As "%.15g". A zero byte follows the result, which is valid as long as `buffer` is.
 std::string_view FormatDouble(double value, NumberBuffer& buffer);
 
 }  // namespace qel

@@ -18,17 +18,6 @@ CEnergiResultat Combine(std::span<const CEnergiResultat> parts) {
     return whole;
 }
 
-/// Hours after the last whole day are left out.
-Records CombineIntoDays(std::span<const CEnergiResultat> hours) {
-    Records days;
-    days.reserve(hours.size() / kHoursPerDay);
-    for (; hours.size() >= kHoursPerDay; hours = hours.subspan(kHoursPerDay)) {
-        days.push_back(Combine(hours.first(kHoursPerDay)));
-        days.back().m_day = hours.front().m_day;
-    }
-    return days;
-}
-
 /// One record for each run of days that `numberOf` gives the same number, which goes into its `counter`.
 template <class NumberOfDay>
 Records CombineDays(const Records& days, int CEnergiResultat::*counter, NumberOfDay numberOf) {
@@ -46,12 +35,24 @@ Records CombineDays(const Records& days, int CEnergiResultat::*counter, NumberOf
 
 }  // namespace
 
+/// Hours after the last whole day are left out.
+void CQEL02Data::AppendDayResults() {
+    m_dayResults.reserve(kMaxDaysPerYear);
+    for (std::span hours(m_hourResults); hours.size() >= kHoursPerDay; hours = hours.subspan(kHoursPerDay)) {
+        m_dayResults.push_back(Combine(hours.first(kHoursPerDay)));
+        m_dayResults.back().m_day = hours.front().m_day;
+    }
+}
+
 void CQEL02Data::BuildPeriodResults() {
-    ClearPeriodResults();
-    m_dayResults = CombineIntoDays(m_hourResults);
-    if (m_dayResults.empty()) return;
+    if (m_keepAllHours) {
+        m_dayResults.clear();
+        AppendDayResults();
+    }
     m_weekResults = CombineDays(m_dayResults, &CEnergiResultat::m_week, [this](int day) { return WeekOfDay(day); });
     m_monthResults = CombineDays(m_dayResults, &CEnergiResultat::m_month, [this](int day) { return MonthOfDay(day); });
+    m_periodResults.clear();
+    if (m_dayResults.empty()) return;
 
     // The storage terms count from the start of the calculation, so its last hour holds those of the whole period.
     CEnergiResultat period = Combine(m_dayResults);

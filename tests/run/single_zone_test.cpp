@@ -39,6 +39,17 @@ TEST(SingleZone, TheYearsEnergyBalanceClosesAndNoHeatingIsNegative) {
     EXPECT_GE(std::ranges::min(files.Hourly("heating_room")), 0);
 }
 
+TEST(SingleZone, TheSumsDoNotDependOnWhetherTheHoursAreKept) {
+    ProjectFiles files;
+    const auto sumsWith = [&files](double resultSelection) {
+        files.Set("project.xml", "//io", "results", resultSelection);
+        EXPECT_EQ(files.Run(), QEL_OK);
+        const std::string result = files.Read("result.xml");
+        return result.substr(0, result.rfind("</daily_values>")) + result.substr(result.find("<energy_balance>"));
+    };
+    EXPECT_TRUE(sumsWith(31) == sumsWith(30));
+}
+
 TEST(SingleZone, TheLastWeekVentilatesOnlyTheDayThatItHas) {
     ProjectFiles files;
     files.Set("activities.xml", "//period", "last_week", 52);

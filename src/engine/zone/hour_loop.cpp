@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/workspace.h"
+#include "platform/memory.h"
 
 namespace qel {
 namespace {
@@ -39,27 +40,43 @@ bool CBerakning::SimulateDays(int firstDay, int lastDay) {
     if (firstDay < 1 || firstDay > model.DaysInYear() || lastDay > model.DaysInYear()) {
         return model.Fail(MessageCode::DayOutOfRange);
     }
-    const int hours = std::max(lastDay - firstDay + 1, 0) * kHoursPerDay;
-    model.m_hourResults.reserve(hours);
-    model.m_hourlyBalance.reserve(hours);
-    model.m_heatPumpStatus.reserve(hours);
+    const int keptHours = (model.m_keepAllHours ? std::max(lastDay - firstDay + 1, 0) : 1) * kHoursPerDay;
+    ReserveLarge(model.m_hourResults, keptHours);
+    model.m_hourlyBalance.reserve(keptHours);
+    model.m_heatPumpStatus.reserve(keptHours);
 
-    for (int day = firstDay - kWarmUpDays; day <= lastDay; ++day) {
-        if (day == firstDay) {
-            m_nodeTemperature1Start = m_temperatures.inner;
-            m_roomMoistureStart = m_roomMoisture;
-        }
-        for (int hour = 1; hour <= kHoursPerDay; ++hour) {
-            if (!SimulateHour(std::max(day, firstDay), hour)) return false;
-            if (day >= firstDay && !RecordHour()) return false;
-            EndHour();
-        }
+    if (!WarmUp(firstDay)) return false;
+    for (int day = firstDay; day <= lastDay; ++day) {
+        if (!SimulateDay(day)) return false;
     }
 
     model.m_innerHeatCapacity = m_envelope.m_network.m_innerHeatCapacity / kSecondsPerHour / model.m_heatedArea;
     model.m_outerHeatCapacity = m_envelope.m_network.m_outerHeatCapacity / kSecondsPerHour / model.m_heatedArea;
     model.m_yearKeyValue = kNoKeyValue;
     model.m_endState = {m_temperatures.room, m_temperatures.inner, m_temperatures.outer};
+    return true;
+}
+
+bool CBerakning::WarmUp(int firstDay) {
+    for (int repeat = 0; repeat < kWarmUpDays; ++repeat) {
+        for (int hour = 1; hour <= kHoursPerDay; ++hour) {
+            if (!SimulateHour(firstDay, hour)) return false;
+            EndHour();
+        }
+    }
+    m_nodeTemperature1Start = m_temperatures.inner;
+    m_roomMoistureStart = m_roomMoisture;
+    return true;
+}
+
+bool CBerakning::SimulateDay(int day) {
+    CQEL02Data& model = *m_model;
+    if (!model.m_keepAllHours) model.ClearHourResults();
+    for (int hour = 1; hour <= kHoursPerDay; ++hour) {
+        if (!SimulateHour(day, hour) || !RecordHour()) return false;
+        EndHour();
+    }
+    if (!model.m_keepAllHours) model.AppendDayResults();
     return true;
 }
 

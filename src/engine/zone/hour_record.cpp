@@ -171,13 +171,11 @@ bool CBerakning::RecordHour() {
     BookBeyondPhonyLimit(record, model);
     if (!IsSound(record)) return Stop(MessageCode::CalculationFailed, model.ResourceText(Resource::CalculationFailed));
 
-    HourlyBalance balance{record.m_totalGained, record.m_totalEmitted, record.m_heatStorage, record.m_latentStorage};
-    if (!model.m_hourResults.empty()) {
-        balance.m_heatStorageChange -= model.m_hourResults.back().m_heatStorage;
-        balance.m_latentStorageChange -= model.m_hourResults.back().m_latentStorage;
-    }
     model.m_hourResults.push_back(record);
-    model.m_hourlyBalance.push_back(balance);
+    model.m_hourlyBalance.push_back({record.m_totalGained, record.m_totalEmitted, record.m_heatStorage - m_heatStorage,
+                                     record.m_latentStorage - m_latentStorage});
+    m_heatStorage = record.m_heatStorage;
+    m_latentStorage = record.m_latentStorage;
     model.m_heatPumpStatus.push_back(m_heating.heatPumpStatus);
 
     // Neighbours see the temperature of the star node, between the air and the inner mass.
