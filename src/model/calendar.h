@@ -47,6 +47,9 @@ struct Calendar {
     /// Weeks begin on Mondays, and week 1 holds 1 January.
     int WeekOfDay(int day) const;
 
+    /// 0 is Monday.
+    int WeekdayOfDay(int day) const { return (day - FirstMonday()) % kDaysPerWeek; }
+
     /// 1 to 12; -1 for a day that the year does not have.
     int MonthOfDay(int day) const;
 };

@@ -17,7 +17,7 @@ double AirFlowUnitFactor(const CQEL02Data& model) {
     }
 }
 
-/// Expands the schedule of one unit.
+/// Expands the schedule of one unit for one day.
 class UnitExpansion {
 public:
     UnitExpansion(const CQEL02Data& model, const CQEL02Data* master, const CVentAggrData7& unit,
@@ -26,22 +26,23 @@ public:
           m_master(master),
           m_control(model.m_ventilationControls[unit.m_controlIndex]),
           m_schedules(schedules),
-          m_settings(schedules.m_settings.emplace_back(model.HoursInYear())),
-          m_covered(model.HoursInYear()),
           m_supplyFan(SpecificFanPower(unit.m_supplyFanPressure, unit.m_supplyFanEfficiency)),
           m_exhaustFan(SpecificFanPower(unit.m_exhaustFanPressure, unit.m_exhaustFanEfficiency)),
           m_airHeatCapacity(AirHeatCapacity(model.m_airPressure, kNominalTemperature)) {}
 
     /// Where periods overlap the zone gets the air of all of them, and the unit keeps the setting of the last.
-    void ExpandVentilationDay(const std::vector<CDrifttidsData>& periods, int weekday) {
+    void ExpandVentilationDay(VentilationSchedules::Unit& unit, int day) {
+        // A period of given weeks takes the place of the whole-year ones.
+        std::array<bool, kHoursPerDay> covered{};
+        unit.settings = {};
         for (const bool wholeYear : {false, true}) {
-            for (const CDrifttidsData& period : periods) {
+            for (const CDrifttidsData& period : unit.hourSet->m_days[m_model.WeekdayOfDay(day)]) {
                 if (period.m_wholeYear != wholeYear) continue;
-                ForEachHour(period, weekday, m_model, [&](int hourIndex) {
-                    if (wholeYear && m_covered[hourIndex]) return;
-                    m_covered[hourIndex] = !wholeYear;
-                    m_settings[hourIndex] = Setting(period, hourIndex);
-                    AddToTotals(m_settings[hourIndex], hourIndex);
+                ForEachHourOfDay(period, m_model.WeekOfDay(day), [&](int hour) {
+                    if (wholeYear && covered[hour - 1]) return;
+                    covered[hour - 1] = !wholeYear;
+                    unit.settings[hour - 1] = Setting(period, HourIndex(day, hour));
+                    AddToTotals(m_schedules.m_totals[hour - 1], unit.settings[hour - 1], HourIndex(day, hour));
                 });
             }
         }
@@ -94,8 +95,7 @@ private:
         }
     }
 
-    void AddToTotals(const UnitSetting& unit, int hourIndex) {
-        VentilationTotals& totals = m_schedules.m_totals[hourIndex];
+    void AddToTotals(VentilationTotals& totals, const UnitSetting& unit, int hourIndex) {
         const double outdoorSupply = (1 - unit.m_recirculatedFraction) * unit.m_supplyFlow;
         const double exhausted = unit.m_exhaustFlow - unit.m_recirculatedFlow;
         totals.outdoorFlows.supply += outdoorSupply;
@@ -131,27 +131,33 @@ private:
     const CQEL02Data* m_master;
     const CReglerData& m_control;
     VentilationSchedules& m_schedules;
-    std::vector<UnitSetting>& m_settings;
-    std::vector<bool> m_covered;  ///< by a period of given weeks, which takes the place of the whole-year ones
-    double m_supplyFan;           ///< W per m³/h
-    double m_exhaustFan;          ///< W per m³/h
-    double m_airHeatCapacity;     ///< W per (m³/h · K)
+    double m_supplyFan;        ///< W per m³/h
+    double m_exhaustFan;       ///< W per m³/h
+    double m_airHeatCapacity;  ///< W per (m³/h · K)
 };
 
 }  // namespace
 
-VentilationSchedules ExpandVentilationSchedules(const CQEL02Data& model, const CQEL02Data* master) {
-    VentilationSchedules schedules;
-    schedules.m_airFlowUnitFactor = AirFlowUnitFactor(model);
-    schedules.m_totals.resize(model.HoursInYear());
+void VentilationSchedules::ExpandVentilationSchedules(const CQEL02Data& model, const CQEL02Data* master) {
+    *this = {.m_airFlowUnitFactor = AirFlowUnitFactor(model)};
     for (const CVentAggrData7& unit : model.m_ventilationUnits) {
-        UnitExpansion expansion(model, master, unit, schedules);
-        const CDriftData* hourSet = model.HourSetOrLast(unit.m_scheduleName);
-        for (int weekday = 0; hourSet && weekday < kDaysPerWeek; ++weekday) {
-            expansion.ExpandVentilationDay(hourSet->m_days[weekday], weekday);
-        }
+        m_units.push_back({model.HourSetOrLast(unit.m_scheduleName)});
     }
-    return schedules;
+    double exhausted = 0;  // m³
+    for (int day = 1; day <= model.DaysInYear(); ++day) {
+        ExpandDay(model, master, day);
+        for (const VentilationTotals& hour : m_totals) exhausted += hour.exhaustedFlow;
+    }
+    m_meanExhaustedFlow = exhausted / model.HoursInYear();
+    ExpandDay(model, master, 1);
+}
+
+void VentilationSchedules::ExpandDay(const CQEL02Data& model, const CQEL02Data* master, int day) {
+    m_totals = {};
+    for (size_t u = 0; u < m_units.size(); ++u) {
+        if (!m_units[u].hourSet) continue;
+        UnitExpansion(model, master, model.m_ventilationUnits[u], *this).ExpandVentilationDay(m_units[u], day);
+    }
 }
 
 AirState MixedOutdoorAir(const CQEL02Data& model, const CQEL02Data* master, int hourIndex) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/air/ventilation_unit.h"
@@ -21,20 +22,30 @@ struct VentilationTotals {
     double neighbourLatentHeat = 0;   ///< W, likewise
 };
 
-/// The settings of every unit in every hour of the year.
+/// The settings of every unit in every hour of one day. Tables of the whole year would take a megabyte for each unit.
 struct VentilationSchedules {
-    std::vector<std::vector<UnitSetting>> m_settings;  ///< by unit and hour index
-    std::vector<VentilationTotals> m_totals;           ///< by hour index
-    double m_airFlowUnitFactor = 0;                    ///< m³/h for each unit of the project's flows
-    bool m_recirculationUsed = false;                  ///< some unit has a locked efficiency
+    struct Unit {
+        const CDriftData* hourSet = nullptr;
+        std::array<UnitSetting, kHoursPerDay> settings;
+    };
+
+    std::vector<Unit> m_units;
+    std::array<VentilationTotals, kHoursPerDay> m_totals;
+
+    // These hold for the whole year.
+    double m_airFlowUnitFactor = 0;    ///< m³/h for each unit of the project's flows
+    double m_meanExhaustedFlow = 0;    ///< m³/h
+    bool m_recirculationUsed = false;  ///< some unit has a locked efficiency
 
     /// So the room temperature changes how much some unit must heat or cool its supply air.
     bool m_preheatOrCoolingWithRecirculation = false;
-};
 
-/// Every unit's control index must be valid, and the climate's derived values up to date. `master` is that of a
-/// coupled run, or null.
-VentilationSchedules ExpandVentilationSchedules(const CQEL02Data& model, const CQEL02Data* master);
+    /// Finds what holds for the whole year, and expands its first day. Every unit's control index must be valid, and
+    /// the climate's derived values up to date. `master` is that of a coupled run, or null.
+    void ExpandVentilationSchedules(const CQEL02Data& model, const CQEL02Data* master);
+
+    void ExpandDay(const CQEL02Data& model, const CQEL02Data* master, int day);
+};
 
 /// The zone's supply air before any treatment: outdoor air, mixed with the shares that come from other zones.
 AirState MixedOutdoorAir(const CQEL02Data& model, const CQEL02Data* master, int hourIndex);

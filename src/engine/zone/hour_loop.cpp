@@ -25,6 +25,15 @@ Thermostat SetPoints(const Operation& operation, const OperatingLoads& loads, do
             loads.maxTemperature + std::max(outdoorTemperature - operation.m_designCoolingMax, 0.0)};
 }
 
+/// Room for all the hours is reserved even if only a day of them is kept. Untouched, it costs nothing, and an allocator
+/// that has seen so large a block holds on to the run's other memory for the next run, instead of faulting it in anew.
+void ReserveHourResults(Results& results, int hours) {
+    if (results.m_keepAllHours) ReserveLarge(results.m_hourResults, hours);
+    results.m_hourResults.reserve(hours);
+    results.m_hourlyBalance.reserve(hours);
+    results.m_heatPumpStatus.reserve(hours);
+}
+
 }  // namespace
 
 bool CBerakning::Calculate(int firstDay, int lastDay, CQEL02Data& model, const CQEL02Data* masterModel) {
@@ -40,10 +49,7 @@ bool CBerakning::SimulateDays(int firstDay, int lastDay) {
     if (firstDay < 1 || firstDay > model.DaysInYear() || lastDay > model.DaysInYear()) {
         return model.Fail(MessageCode::DayOutOfRange);
     }
-    const int keptHours = (model.m_keepAllHours ? std::max(lastDay - firstDay + 1, 0) : 1) * kHoursPerDay;
-    ReserveLarge(model.m_hourResults, keptHours);
-    model.m_hourlyBalance.reserve(keptHours);
-    model.m_heatPumpStatus.reserve(keptHours);
+    ReserveHourResults(model, std::max(lastDay - firstDay + 1, 0) * kHoursPerDay);
 
     if (!WarmUp(firstDay)) return false;
     for (int day = firstDay; day <= lastDay; ++day) {
@@ -104,11 +110,13 @@ void CBerakning::BeginHour(int day, int hour) {
     const int i = m_now.m_hourIndex;
     if (i == 0) m_roomMoisture = m_now.m_outdoorMoisture;
 
+    if (hour == 1) m_ventilationSchedules.ExpandDay(model, m_masterModel, day);
+
     m_ventilationCooling = {};
     m_loads = m_operation.At(i);
-    m_ventilation = m_ventilationSchedules.m_totals[i];
+    m_ventilation = m_ventilationSchedules.m_totals[hour - 1];
     for (size_t u = 0; u < m_units.size(); ++u) {
-        static_cast<UnitSetting&>(m_units[u]) = m_ventilationSchedules.m_settings[u][i];
+        static_cast<UnitSetting&>(m_units[u]) = m_ventilationSchedules.m_units[u].settings[hour - 1];
     }
     if (!model.m_centralSupply.empty()) m_centralSupply = model.m_centralSupply[i];
     m_hotWater = HotWaterOfHour(model, m_loads.hotWater, m_temperatures.room, m_now.m_outdoorTemperature);

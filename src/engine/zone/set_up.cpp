@@ -62,7 +62,7 @@ bool CBerakning::PrepareSystems() {
         m_units.emplace_back().m_control = &model.m_ventilationControls[unit.m_controlIndex];
     }
     m_trialUnits = m_units;
-    m_ventilationSchedules = ExpandVentilationSchedules(model, m_masterModel);
+    m_ventilationSchedules.ExpandVentilationSchedules(model, m_masterModel);
 
     if (!model.m_solarCollectorName.empty()) m_collector.emplace(model);
     const CCoolingequipmentData* machine = FindByName(model.m_coolingMachines, model.m_chosenCoolingMachineName);
@@ -73,22 +73,22 @@ bool CBerakning::PrepareSystems() {
 void CBerakning::SummariseSchedules() {
     CQEL02Data& model = *m_model;
     const int hours = model.HoursInYear();
-    double minTemperature = 0, processes = 0, person = 0, exhaustFlow = 0;
+    double minTemperature = 0, processes = 0, person = 0;
     for (int i = 0; i < hours; ++i) {
         const OperatingLoads& loads = m_operation.At(i);
         minTemperature += loads.minTemperature;
         processes += loads.AllProcesses();
         person += loads.person;
-        exhaustFlow += m_ventilationSchedules.m_totals[i].exhaustedFlow;
     }
+    const double exhaustFlow = m_ventilationSchedules.m_meanExhaustedFlow;
     model.m_yearMean1 = minTemperature / hours;
     model.m_yearMean2 = RatioOrZero(processes / hours, model.m_heatedArea);
     model.m_yearMean3 = RatioOrZero(person / hours, model.m_heatedArea);
-    model.m_yearMeanPerArea = RatioOrZero(exhaustFlow / hours, m_ventilationSchedules.m_airFlowUnitFactor);
+    model.m_yearMeanPerArea = RatioOrZero(exhaustFlow, m_ventilationSchedules.m_airFlowUnitFactor);
 
     const int variant = model.m_summaryVariant == 0 ? 0 : 1;
     model.m_yearSummaryPair[variant] = model.m_heatedArea;
-    model.m_yearSummaryPair[variant + 2] = exhaustFlow / hours / kLitresPerSecond;
+    model.m_yearSummaryPair[variant + 2] = exhaustFlow / kLitresPerSecond;
     model.m_calcHeatedArea = model.m_heatedArea;
     model.m_calcBuildingVolume = model.m_buildingVolume;
     model.m_calcValue3 = model.m_genericInt7 == 0 ? model.m_heatedArea : 0;

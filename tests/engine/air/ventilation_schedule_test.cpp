@@ -14,7 +14,9 @@ protected:
         house.SetFlows(4, 4);  // 1000 m³/h
     }
     VentilationTotals Totals(int hourIndex = 0) {
-        return ExpandVentilationSchedules(*house, nullptr).m_totals[hourIndex];
+        VentilationSchedules schedules;
+        schedules.ExpandVentilationSchedules(*house, nullptr);
+        return schedules.m_totals[hourIndex];
     }
 
     static constexpr double kFanPower = 1000. / 3600 * 250 / 0.4;  // W, each
