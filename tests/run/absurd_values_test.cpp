@@ -13,8 +13,10 @@ namespace qel::test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Combine;
+using testing::Values;
+using testing::ValuesIn;
 
-constexpr const char* kValues[] = {"0", "-1", "1e308", "1e999", "nan", ""};
 constexpr const char* kClimate = "../climate/nordic.txt";
 
 /// The cheapest first, since a kind of number is taken from the first that has it.
@@ -132,12 +134,17 @@ TEST_P(AbsurdValues, OneOfEachKindForADay) {
     }
 }
 
-TEST_P(AbsurdValues, DISABLED_AllForAYear) {
+// "nan" and an empty text read as 0, so they are left to the long form.
+INSTANTIATE_TEST_SUITE_P(Examples, AbsurdValues, Combine(ValuesIn(kExamples), Values("0", "-1", "1e308", "1e999")));
+
+using AllAbsurdValues = AbsurdValues;
+
+TEST_P(AllAbsurdValues, DISABLED_AllForAYear) {
     for (const Number& number : FindNumbers(files)) Try(number);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, AbsurdValues,
-                         testing::Combine(testing::ValuesIn(kExamples), testing::ValuesIn(kValues)));
+INSTANTIATE_TEST_SUITE_P(Examples, AllAbsurdValues,
+                         Combine(ValuesIn(kExamples), Values("0", "-1", "1e308", "1e999", "nan", "")));
 
 TEST(NonFiniteResult, FailsTheRunAndIsNamed) {
     const struct {

@@ -10,6 +10,10 @@
 #include "qel/qel.h"
 #include "short_run.h"
 
+// LeakSanitizer's, and null without it.
+extern "C" __attribute__((weak)) void __lsan_disable();
+extern "C" __attribute__((weak)) void __lsan_enable();
+
 namespace {
 
 struct Heap {
@@ -113,6 +117,7 @@ TEST_F(Memory, RunningOutInsideLibxml2NeverGivesAWrongResult) {
     heap.xmlRequests = 0;
     const std::string expected = Calculate(run).at("result.xml");
     testing::internal::CaptureStderr();
+    if (__lsan_disable) __lsan_disable();  // libxml2's writer loses the entry that it could not put on its stack
     for (long request = heap.xmlRequests; request >= 0; request -= 5) {
         heap.xmlRequests = 0;
         heap.xmlFailure = request;
@@ -124,6 +129,7 @@ TEST_F(Memory, RunningOutInsideLibxml2NeverGivesAWrongResult) {
         }
     }
     heap.xmlFailure = -1;
+    if (__lsan_enable) __lsan_enable();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
