@@ -70,10 +70,10 @@ fs::path ScratchBuildings::Ring(int zones, int maxRounds) const {
     fs::path folder = Buildings() / ("ring-" + std::to_string(zones));
     fs::create_directory(folder);
     for (int zone = 0; zone < zones; ++zone) {
-        const std::string name = ZoneName(zone);
-        WriteVariant(zone % 2 == 0 ? House() : LightRoom(), folder / (name + ".xml"),
-                     R"(output="result.xml" log="messages.xml")",
-                     "output='" + name + "-result.xml' log='" + name + "-messages.xml'");
+        const std::string ownFiles =
+            "output='" + ZoneName(zone) + "-result.xml' log='" + ZoneName(zone) + "-messages.xml'";
+        WriteVariant(zone % 2 == 0 ? House() : LightRoom(), folder / (ZoneName(zone) + ".xml"),
+                     R"(output="result.xml" log="messages.xml")", ownFiles);
     }
     WriteRingRun(folder / "run.xml", zones, maxRounds);
     return folder;
