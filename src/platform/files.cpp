@@ -55,8 +55,17 @@ std::optional<std::string_view> LineReader::Next() {
     return line;
 }
 
-OutputFile::OutputFile(std::string_view path)
-    : m_file(std::fopen(LocalPath(path).c_str(), "wbe")), m_good(m_file != nullptr) {}
+OutputFile::OutputFile(std::string_view path) : m_buffer(kBufferSize) {
+    const std::filesystem::path local = LocalPath(path);
+    m_file.reset(std::fopen(local.c_str(), "wbe"));
+
+    // When an emptied file is first closed, ext4 sends it to the disk, and the next run to overwrite it has to wait for
+    // the disk. Closing it while it is still empty saves those milliseconds.
+    if (std::error_code ignored; m_file && std::filesystem::is_regular_file(local, ignored)) {
+        m_file.reset(std::fopen(local.c_str(), "abe"));
+    }
+    m_good = m_file && std::setvbuf(m_file.get(), m_buffer.data(), _IOFBF, m_buffer.size()) == 0;
+}
 
 bool OutputFile::Write(std::string_view bytes) {
     m_good = m_good && m_file && std::fwrite(bytes.data(), 1, bytes.size(), m_file.get()) == bytes.size();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qel {
 
@@ -60,8 +61,11 @@ public:
     [[nodiscard]] bool Close();
 
 private:
+    static constexpr size_t kBufferSize = size_t{64} << 10;
+
+    std::vector<char> m_buffer;  ///< outlives the file
     std::unique_ptr<std::FILE, FileCloser> m_file;
-    bool m_good;
+    bool m_good = false;
 };
 
 }  // namespace qel
