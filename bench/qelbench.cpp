@@ -39,7 +39,7 @@ struct Ring {
     int zones = 0;
     int rounds = 0;  ///< until the zones agree; the first pass is not one of them
     fs::path folder;
-    double peakMemory = 0;  ///< MB
+    double peakMemory = 0;  ///< MB, when hourly results make every zone keep its hours
 
     std::string Name() const { return std::to_string(zones) + " zones, " + std::to_string(rounds) + " rounds"; }
     int ZoneYears() const { return zones * (rounds + 1); }
@@ -79,9 +79,10 @@ Process RunInFreshProcess(const fs::path& folder) {
 Ring MakeRing(const ScratchBuildings& buildings, int zones) {
     constexpr int kMaxRounds = 20;
     for (int rounds = 1; rounds <= kMaxRounds; ++rounds) {
-        const fs::path folder = buildings.Ring(zones, rounds);
-        const Process process = RunInFreshProcess(folder);
-        if (process.succeeded) return {zones, rounds, folder, process.peakMemory};
+        const fs::path folder = buildings.Ring(zones, rounds, Results::Monthly);
+        if (!RunInFreshProcess(folder).succeeded) continue;
+        const Process hourly = RunInFreshProcess(buildings.Ring(zones, rounds, Results::Hourly));
+        if (hourly.succeeded) return {zones, rounds, folder, hourly.peakMemory};
     }
     throw std::runtime_error("the ring of " + std::to_string(zones) + " zones cannot be calculated");
 }

@@ -26,9 +26,10 @@ std::string ZoneName(int zone) {
     return "zone" + std::to_string(zone);
 }
 
-void WriteRingRun(const fs::path& path, int zones, int maxRounds) {
+void WriteRingRun(const fs::path& path, int zones, int maxRounds, Results results) {
     std::ofstream run(path);
-    run << "<zutdata><version value='5'/><io output='result.xml' log='messages.xml' results='24'/>\n"
+    run << "<zutdata><version value='5'/>\n"
+        << "<io output='result.xml' log='messages.xml' results='" << static_cast<int>(results) << "'/>\n"
         << "<options max_iterations='" << maxRounds << "'/><thermal_blocks>\n";
     for (int zone = 0; zone < zones; ++zone) {
         run << "<thermal_block name='" << ZoneName(zone) << "' input='" << ZoneName(zone) << ".xml'/>\n";
@@ -66,8 +67,8 @@ fs::path ScratchBuildings::HourlyHouse() const {
     return folder;
 }
 
-fs::path ScratchBuildings::Ring(int zones, int maxRounds) const {
-    fs::path folder = Buildings() / ("ring-" + std::to_string(zones));
+fs::path ScratchBuildings::Ring(int zones, int maxRounds, Results results) const {
+    fs::path folder = Buildings() / ("ring-" + std::to_string(zones) + (results == Results::Hourly ? "-hourly" : ""));
     fs::create_directory(folder);
     for (int zone = 0; zone < zones; ++zone) {
         const std::string ownFiles =
@@ -75,7 +76,7 @@ fs::path ScratchBuildings::Ring(int zones, int maxRounds) const {
         WriteVariant(zone % 2 == 0 ? House() : LightRoom(), folder / (ZoneName(zone) + ".xml"),
                      R"(output="result.xml" log="messages.xml")", ownFiles);
     }
-    WriteRingRun(folder / "run.xml", zones, maxRounds);
+    WriteRingRun(folder / "run.xml", zones, maxRounds, results);
     return folder;
 }
 

@@ -4,6 +4,9 @@
 
 namespace qel::bench {
 
+/// As the "results" attribute selects them.
+enum class Results { Monthly = 24, Hourly = 25 };
+
 /// A temporary copy of examples/ and bench/buildings/. Each function gives a folder of it that holds a run.xml.
 class ScratchBuildings {
 public:
@@ -19,7 +22,7 @@ public:
 
     /// Houses and light rooms in turn, each sharing a wall with the next, and the last with the first.
     /// The run fails unless they agree within `maxRounds`.
-    std::filesystem::path Ring(int zones, int maxRounds) const;
+    std::filesystem::path Ring(int zones, int maxRounds, Results results) const;
 
 private:
     std::filesystem::path Buildings() const { return m_root / "bench" / "buildings"; }

@@ -34,6 +34,8 @@ struct RunSettings {
     bool m_calculatedByBlocks = false;  ///< reading the run file has already calculated the model's coupled zones
     bool m_resultFileMissing = false;   ///< a result file of the run could not be written
     Country m_countryCode = CoreSettings().m_countryCode;
+
+    bool WritesHours() const { return (m_resultSelection & kHourlyResults) != 0; }
 };
 
 struct CBasicData {

@@ -37,7 +37,7 @@ bool SettlePeriod(CQEL02Data& run, int daysInYear) {
 }
 
 bool CalculateAlone(CBerakning& workspace, int firstDay, int lastDay, CQEL02Data& model) {
-    model.m_keepAllHours = (model.m_resultSelection & kHourlyResults) != 0;
+    model.m_keepAllHours = model.WritesHours();
     if (!workspace.Calculate(firstDay, lastDay, model)) return false;
     model.BuildPeriodResults();
     return CheckResults(model, model);

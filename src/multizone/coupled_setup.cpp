@@ -157,9 +157,18 @@ bool CMultiZoneCalc::CheckBlocks() {
     return valid;
 }
 
+/// The zones' hour records are read by central plants, hourly result files and, outside the core mode, tariffs.
+bool CMultiZoneCalc::NeedsAllHours() const {
+    const auto writesHours = [](const auto& model) { return model->WritesHours(); };
+    return !m_centrals.empty() || !m_masterModel.IsCoreMode() || m_masterModel.WritesHours() ||
+           std::ranges::any_of(m_masterModel.m_zoneModels, writesHours);
+}
+
 void CMultiZoneCalc::ShareSettings() {
     const StoredValues& master = m_masterModel;
+    const bool keepAllHours = NeedsAllHours();
     for (const auto& model : m_masterModel.m_zoneModels) {
+        model->m_keepAllHours = keepAllHours;
         model->m_genericInts4 = master.m_genericInts4;
         model->m_genericInt10 = master.m_genericInt10;
         model->m_genericInt11 = master.m_genericInt11;

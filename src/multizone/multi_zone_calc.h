@@ -60,6 +60,7 @@ private:
     bool CheckAirShares();
     bool CheckBlocks();
     void ShareSettings();
+    bool NeedsAllHours() const;
     void ResolveCentralLinks();
     void SortPriorityLevels();
     bool CheckPlantClimates();
