@@ -20,11 +20,8 @@ struct ZoneParts {
     OperationSchedule m_operation;
     VentilationSchedules m_ventilationSchedules;
     Envelope m_envelope;
-    Leakage m_leakage;
-    HeatLayers m_heatLayers;
     std::unique_ptr<SolarGains> m_sun;
     std::unique_ptr<DxMachine> m_dxMachine;  ///< null without one
-    std::optional<SolarCollector> m_collector;
     std::vector<VentilationUnit> m_units;
 
     // Stand-ins for trials that must leave the real ones as they are.
@@ -34,6 +31,9 @@ struct ZoneParts {
 
 /// What one hour leaves for the next.
 struct ZoneState {
+    Leakage m_leakage;
+    HeatLayers m_heatLayers;
+    std::optional<SolarCollector> m_collector;
     ZoneTemperatures m_temperatures;     ///< at the start of the hour, until its results are booked
     double m_roomMoisture = 0;           ///< g/kg, likewise
     double m_pendingHumidification = 0;  ///< g of water that has settled in the room
@@ -60,6 +60,8 @@ public:
     bool Calculate(int firstDay, int lastDay, CQEL02Data& model, const CQEL02Data* masterModel = nullptr);
 
 private:
+    enum class Limits { Ignored, Applied };
+
     // zone/set_up.cpp
     bool SetUp();
     bool PrepareSystems();
@@ -71,8 +73,8 @@ private:
     bool WarmUp(int firstDay);
     bool SimulateDay(int day);
     bool SimulateHour(int day, int hour);
-    void BeginHour(int day, int hour);
-    void SetPowerLimits();
+    void BalanceHour(Limits limits);
+    void LoadHour(Limits limits);
     void UpdateAirHeatCapacity();
     void EvaporateSettledWater();
     void BalanceAirFlows(double roomTemperature);
@@ -102,6 +104,10 @@ private:
     CoolingNeed ReduceRecirculation(CoolingNeed need);
 
     // zone/capacity_limits.cpp
+    double OwnHeatingLimit() const;
+    double OwnCoolingLimit() const;
+    bool DoesWithoutLimits();
+    void SetPowerLimits(Limits limits);
     void LimitCapacities();
     ByUse<double> PromisePlantHeat(HeatDemand& demand);
     double PromiseCentralHeat(const HeatDemand& demand);
@@ -124,11 +130,9 @@ private:
     HeatPumpDemand AskHeatPumps(const HeatDemand& demand, double roomTemperature) const;
     void SupplySolarHeat(HeatDemand& demand);
     void SupplyHeatPumpHeat(HeatDemand& demand);
-    double OwnHeatingLimit() const;
     void SupplyCentralHeat(HeatDemand& demand);
     void SupplyFuelHeat(HeatDemand& demand);
     void FindCoolingLoads(double roomHeating);
-    double OwnCoolingLimit() const;
     void SupplyCooling();
 
     // zone/hour_record.cpp
@@ -136,6 +140,8 @@ private:
     void RecordLosses(CEnergiResultat& record) const;
     void RecordGains(CEnergiResultat& record) const;
     void RecordStates(CEnergiResultat& record) const;
+
+    ZoneState m_hourStart;  ///< to go back to when the hour must be calculated again
 };
 
 }  // namespace qel

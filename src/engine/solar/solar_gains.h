@@ -38,6 +38,10 @@ public:
     /// Also advances the panes' temperatures by `timeStep` seconds.
     WindowGains WindowSolarGains(double roomTemperature, double timeStep);
 
+    // For an hour that is calculated a second time.
+    void RememberPanes() { m_rememberedGlazings = m_glazings; }
+    void RestorePanes() { m_glazings = m_rememberedGlazings; }
+
     // Within the hour. Each tells whether a control has switched.
     bool ShadingThresholdCrossed(double roomTemperature1, double roomTemperature2) const;
     bool UpdateShadingUValue(double roomTemperature);   ///< sets Window::m_uValueBase
@@ -72,6 +76,7 @@ private:
     BoundaryTemperatures m_boundaries;
     std::vector<Shaded> m_shadings;
     std::vector<Glazing> m_glazings;
+    std::vector<Glazing> m_rememberedGlazings;
     PaneLag m_paneLag;
 };
 

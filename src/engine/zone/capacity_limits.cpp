@@ -1,5 +1,5 @@
-// Hours with limited heating or cooling power. A trial without limits shows what is needed; the power is then shared
-// out, and the thermostat is left with what the room may have.
+// Limited heating or cooling power. In an hour that reaches a limit, a trial shows what is needed; the power is then
+// shared out, and the thermostat is left with what the room may have.
 #include <algorithm>
 #include <cmath>
 
@@ -23,6 +23,57 @@ double WithPumpHeat(const Heater& heater, double heat) {
 }
 
 }  // namespace
+
+/// W that the zone's own heater can give.
+double CBerakning::OwnHeatingLimit() const {
+    const CQEL02Data& model = *m_model;
+    if (model.m_fuelHeaterUsed) return std::max(model.m_fuelHeaterPower, 0.0);
+    if (!model.m_heaterConstrainPower) return kUnlimited;
+    return std::max(model.m_heaterPowerConstraint, 0.0);
+}
+
+/// W of cooling that the zone's own equipment may give; its power constraint includes the pump's heat.
+double CBerakning::OwnCoolingLimit() const {
+    const CQEL02Data& model = *m_model;
+    if (!model.m_coolerConstrainPower) return kUnlimited;
+    return std::max(model.m_coolerPowerConstraint / (model.m_coolingPumpQuota / 100 + 1), 0.0);
+}
+
+/// Calculates the hour as if there were no limits, and lets it stand if heater and cooler keep within theirs anyway.
+/// So a limit changes nothing until it is reached.
+bool CBerakning::DoesWithoutLimits() {
+    const double heaterLimit = OwnHeatingLimit();
+    const double coolerLimit = OwnCoolingLimit();
+    if (heaterLimit != kUnlimited || coolerLimit != kUnlimited) {
+        m_hourStart = *this;
+        m_sun->RememberPanes();
+    }
+    BalanceHour(Limits::Ignored);
+
+    const double heater = m_heating.heater.Total() - m_heating.centralHeating.heat.Total();
+    const double cooler = m_cooling.load - m_cooling.central.cooling;
+    if (!(heater > heaterLimit + kRounding || cooler > coolerLimit + kRounding)) return true;
+    static_cast<ZoneState&>(*this) = m_hourStart;
+    m_sun->RestorePanes();
+    return false;
+}
+
+void CBerakning::SetPowerLimits(Limits limits) {
+    const CQEL02Data& model = *m_model;
+    const CentralSupply& central = m_centralSupply;
+    const bool unlimitedCentral = model.m_zoneModeFlag && !model.m_centralCoolingSeriesFlag;
+    m_heatingLimit = m_coolingLimit = kUnlimited;
+    if (limits == Limits::Applied) {
+        const double offered = central.heating + central.heatPumpHeating.heat + central.solarHeating;
+        if (!unlimitedCentral) m_heatingLimit = OwnHeatingLimit() + (model.m_fuelHeaterUsed ? 0 : offered);
+        m_coolingLimit = OwnCoolingLimit() + central.cooling.cooling;
+    }
+
+    // A dx machine always has a limit. It is found later, from the air that the machine meets.
+    if (model.m_coolerType == CoolerType::Dx) m_coolingLimit = central.cooling.cooling;
+    m_thermostat.heatingLimit = m_coilHeatingLimit = m_heatingLimit;
+    m_thermostat.coolingLimit = m_coilCoolingLimit = m_coolingLimit;
+}
 
 void CBerakning::LimitCapacities() {
     const Thermostat setPoints{m_thermostat.minTemperature, m_thermostat.maxTemperature};
@@ -51,12 +102,12 @@ ByUse<double> CBerakning::PromisePlantHeat(HeatDemand& demand) {
     const HeatDemand whole = demand;
     if (m_collector) {
         SolarCollector& collector = m_trialCollector.emplace(*m_collector);
-        m_promisedSolar = collector.SolarCollectorHour(m_now, demand.WaterBorne(), demand.hotWater, room);
-        CoverWithSolar(demand, m_promisedSolar.heating, m_promisedSolar.hotWater);
+        m_promises.solar = collector.SolarCollectorHour(m_now, demand.WaterBorne(), demand.hotWater, room);
+        CoverWithSolar(demand, m_promises.solar.heating, m_promises.solar.hotWater);
     }
-    m_promisedHeatPumps = HeatPumpPlantHour(*m_model, m_now, AskHeatPumps(demand, room));
-    CoverWithHeatPumps(demand, m_promisedHeatPumps);
-    m_promisedHeat = {whole.WaterBorne() - demand.WaterBorne(), whole.airBorne - demand.airBorne};
+    m_promises.heatPumps = HeatPumpPlantHour(*m_model, m_now, AskHeatPumps(demand, room));
+    CoverWithHeatPumps(demand, m_promises.heatPumps);
+    m_promises.heating = {whole.WaterBorne() - demand.WaterBorne(), whole.airBorne - demand.airBorne};
     return whole.Uses() - demand.Uses();
 }
 
@@ -67,7 +118,7 @@ double CBerakning::PromiseCentralHeat(const HeatDemand& demand) {
     const double usable =
         std::min(m_centralSupply.heatPumpHeating.heat + m_centralSupply.solarHeating, demand.WaterBorne());
     m_heatingLimit = OwnHeatingLimit() + m_centralSupply.heating + usable;
-    m_promisedHeat.water += usable;
+    m_promises.heating.water += usable;
     return usable;
 }
 
@@ -78,7 +129,7 @@ void CBerakning::LimitHeating(double roomHeating, const HeatLayerBalance& layers
     const ByUse<double> plant = PromisePlantHeat(demand);
     const double centralHeat = PromiseCentralHeat(demand);
     const ByUse<double> rest = demand.Uses();
-    m_promisedBesideLayers = roomHeating - demand.radiators - demand.airBorne;
+    m_promises.besideLayers = roomHeating - demand.radiators - demand.airBorne;
 
     const double coils = std::min(rest.ventilation, m_heatingLimit);
     CutTreatment(m_units, &VentilationUnit::m_heating, m_supplyAir.heating, rest.ventilation - coils);

@@ -158,7 +158,7 @@ HeatLayerDemand CBerakning::SettleHeatLayers(const Thermostat& thermostat) {
     Thermostat unlimited = thermostat;
     unlimited.heatingLimit = kUnlimited;
     const ZoneStep needed = ZoneStepWithControls({unlimited});
-    const double powerLimit = std::max(thermostat.heatingLimit - m_promisedBesideLayers, 0.0);
+    const double powerLimit = std::max(thermostat.heatingLimit - m_promises.besideLayers, 0.0);
     const auto demandAt = [&](double roomTemperature) {
         return HeatLayerDemand{roomTemperature, needed.energies.heating, powerLimit, m_firstHour};
     };

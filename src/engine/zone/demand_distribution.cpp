@@ -7,8 +7,6 @@
 namespace qel {
 namespace {
 
-constexpr double kRounding = 1e-6;  // W
-
 CentralCooling ShareOf(const CentralCooling& offer, double cooling) {
     const double share = RatioOrZero(cooling, offer.cooling);
     return {.cooling = cooling,
@@ -34,7 +32,7 @@ void CBerakning::SystemsHour() {
 
     HeatDemand demand = SplitHeatDemand(*m_model, zone.heating, m_heatLayerBalance, m_unitsBalance, m_hotWater.Need());
     m_heating.pumpPower = CoverWithPump(demand, *m_model);
-    ShiftCarriers(demand, m_promisedHeat);
+    ShiftCarriers(demand, m_promises.heating);
     SupplySolarHeat(demand);
     SupplyHeatPumpHeat(demand);
     if (m_model->m_zoneModeFlag) SupplyCentralHeat(demand);
@@ -93,13 +91,6 @@ void CBerakning::FindCoolingLoads(double roomHeating) {
     m_cooling.load = m_cooling.room.Total() + m_cooling.extraAir.Total() + m_cooling.unitCoils.Total();
 }
 
-/// W of cooling that the zone's own equipment may give; its power constraint includes the pump's heat.
-double CBerakning::OwnCoolingLimit() const {
-    const CQEL02Data& model = *m_model;
-    if (!model.m_coolerConstrainPower) return kUnlimited;
-    return std::max(model.m_coolerPowerConstraint / (model.m_coolingPumpQuota / 100 + 1), 0.0);
-}
-
 void CBerakning::SupplyCooling() {
     const CQEL02Data& model = *m_model;
     const double ownFirst = model.m_zoneLocalFlags[kCoolingService] ? 0 : std::min(OwnCoolingLimit(), m_dxCapacity);
@@ -128,7 +119,6 @@ void CBerakning::SupplyCooling() {
 }
 
 void CBerakning::SupplySolarHeat(HeatDemand& demand) {
-    CQEL02Data& model = *m_model;
     if (m_collector) {
         SolarOutput& output = m_heating.collector;
         output = m_collector->SolarCollectorHour(m_now, demand.WaterBorne(), demand.hotWater, m_temperatures.room);
@@ -137,18 +127,16 @@ void CBerakning::SupplySolarHeat(HeatDemand& demand) {
         const auto taken = [&demand](const SolarOutput& offer) {
             return std::min(offer.heating, demand.WaterBorne()) + std::min(offer.hotWater, demand.hotWater);
         };
-        if (taken(m_promisedSolar) > taken(output) + kRounding) {
-            output = m_promisedSolar;
+        if (taken(m_promises.solar) > taken(output) + kRounding) {
+            output = m_promises.solar;
             m_collector = m_trialCollector;
         }
         m_heating.solar = CoverWithSolar(demand, output.heating, output.hotWater);
-        model.m_calcValue8 += output.tankLoss;
-        model.m_calcValue10 = std::max(model.m_calcValue10, output.tankAvailable);
     }
 
     CentralShare<double>& central = m_heating.centralSolar;
     central.heat = CoverWithSolar(demand, m_centralSupply.solarHeating, m_centralSupply.solarHotWater);
-    central.pumpPower = model.m_centralSolarPumpQuota * central.heat.Total();
+    central.pumpPower = m_model->m_centralSolarPumpQuota * central.heat.Total();
 }
 
 HeatPumpDemand CBerakning::AskHeatPumps(const HeatDemand& demand, double roomTemperature) const {
@@ -179,8 +167,8 @@ void CBerakning::SupplyHeatPumpHeat(HeatDemand& demand) {
     HeatPumpOutput output = HeatPumpPlantHour(model, m_now, AskHeatPumps(demand, m_step.temperatures.room));
 
     // Likewise the pumps: they keep their promise rather than push the heater past its limit.
-    if (m_heatingLimit != kUnlimited && leftBy(output) > std::max(m_heatingLimit, leftBy(m_promisedHeatPumps))) {
-        output = m_promisedHeatPumps;
+    if (m_heatingLimit != kUnlimited && leftBy(output) > std::max(m_heatingLimit, leftBy(m_promises.heatPumps))) {
+        output = m_promises.heatPumps;
     }
     m_heating.heatPumps = CoverWithHeatPumps(demand, output);
     m_heating.hotGasToHotWater = output.hotGasToHotWater;
@@ -190,14 +178,6 @@ void CBerakning::SupplyHeatPumpHeat(HeatDemand& demand) {
         m_heating.centralHeatPumps =
             CoverWithCentralHeatPumps(demand, m_centralSupply, model.m_centralHeatPumpPumpQuota);
     }
-}
-
-/// W that the zone's own heater can give.
-double CBerakning::OwnHeatingLimit() const {
-    const CQEL02Data& model = *m_model;
-    if (model.m_fuelHeaterUsed) return std::max(model.m_fuelHeaterPower, 0.0);
-    if (!model.m_heaterConstrainPower) return kUnlimited;
-    return std::max(model.m_heaterPowerConstraint, 0.0);
 }
 
 void CBerakning::SupplyCentralHeat(HeatDemand& demand) {

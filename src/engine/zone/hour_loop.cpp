@@ -87,9 +87,17 @@ bool CBerakning::SimulateDay(int day) {
 }
 
 bool CBerakning::SimulateHour(int day, int hour) {
-    const double room = m_temperatures.room;
-    BeginHour(day, hour);
+    m_now = HourOf(*m_model, day, hour);
+    if (m_now.m_hourIndex == 0) m_roomMoisture = m_now.m_outdoorMoisture;
+    if (hour == 1) m_ventilationSchedules.ExpandDay(*m_model, m_masterModel, day);
     m_sun->SunAndSkyHour(m_now);
+    if (!DoesWithoutLimits()) BalanceHour(Limits::Applied);
+    return CheckHour();
+}
+
+void CBerakning::BalanceHour(Limits limits) {
+    const double room = m_temperatures.room;
+    LoadHour(limits);
     m_sun->ApplyShadingControls(room);
     m_leakage.CollectSurfaceClasses(m_envelope, &Window::m_leakageHour);
     m_supplyAir = TreatSupplyAir(room);
@@ -101,43 +109,24 @@ bool CBerakning::SimulateHour(int day, int hour) {
     if (m_model->m_ventPassiveForce) ForceVentilation();
     if (m_heatingLimit != kUnlimited || m_coolingLimit != kUnlimited) LimitCapacities();
     SystemsHour();
-    return CheckHour();
 }
 
-void CBerakning::BeginHour(int day, int hour) {
-    CQEL02Data& model = *m_model;
-    m_now = HourOf(model, day, hour);
-    const int i = m_now.m_hourIndex;
-    if (i == 0) m_roomMoisture = m_now.m_outdoorMoisture;
-
-    if (hour == 1) m_ventilationSchedules.ExpandDay(model, m_masterModel, day);
-
+/// Takes the hour's loads, flows and set points from the schedules.
+void CBerakning::LoadHour(Limits limits) {
+    const CQEL02Data& model = *m_model;
+    const int slot = m_now.m_hour - 1;
     m_ventilationCooling = {};
-    m_loads = m_operation.At(i);
-    m_ventilation = m_ventilationSchedules.m_totals[hour - 1];
+    m_promises = {};
+    m_loads = m_operation.At(m_now.m_hourIndex);
+    m_ventilation = m_ventilationSchedules.m_totals[slot];
     for (size_t u = 0; u < m_units.size(); ++u) {
-        static_cast<UnitSetting&>(m_units[u]) = m_ventilationSchedules.m_units[u].settings[hour - 1];
+        static_cast<UnitSetting&>(m_units[u]) = m_ventilationSchedules.m_units[u].settings[slot];
     }
-    if (!model.m_centralSupply.empty()) m_centralSupply = model.m_centralSupply[i];
+    if (!model.m_centralSupply.empty()) m_centralSupply = model.m_centralSupply[m_now.m_hourIndex];
     m_hotWater = HotWaterOfHour(model, m_loads.hotWater, m_temperatures.room, m_now.m_outdoorTemperature);
     m_thermostat = SetPoints(model, m_loads, m_now.m_outdoorTemperature);
-    model.m_calcValue5 = std::min(model.m_calcValue5, m_ventilation.exhaustAirToHeatPump);
-    SetPowerLimits();
+    SetPowerLimits(limits);
     UpdateAirHeatCapacity();
-}
-
-void CBerakning::SetPowerLimits() {
-    const CQEL02Data& model = *m_model;
-    const CentralSupply& central = m_centralSupply;
-    const bool unlimitedCentral = model.m_zoneModeFlag && !model.m_centralCoolingSeriesFlag;
-    m_heatingLimit = unlimitedCentral ? kUnlimited : OwnHeatingLimit();
-    if (!model.m_fuelHeaterUsed)
-        m_heatingLimit += central.heating + central.heatPumpHeating.heat + central.solarHeating;
-
-    // What a dx machine can give is found later, from the air that it meets.
-    m_coolingLimit = (model.m_coolerType == CoolerType::Dx ? 0 : OwnCoolingLimit()) + central.cooling.cooling;
-    m_thermostat.heatingLimit = m_coilHeatingLimit = m_heatingLimit;
-    m_thermostat.coolingLimit = m_coilCoolingLimit = m_coolingLimit;
 }
 
 /// The air is weighed where the larger of its flows is measured: as supply air, or else as room air.
@@ -189,6 +178,11 @@ void CBerakning::EndHour() {
     m_roomMoisture = m_moisture.endMoisture;
     m_pendingHumidification += m_moisture.moistureStored;
     m_firstHour = false;
+
+    CalculationSummary& summary = *m_model;
+    summary.m_calcValue5 = std::min(summary.m_calcValue5, m_ventilation.exhaustAirToHeatPump);
+    summary.m_calcValue8 += m_heating.collector.tankLoss;
+    summary.m_calcValue10 = std::max(summary.m_calcValue10, m_heating.collector.tankAvailable);
 }
 
 bool CBerakning::Stop(MessageCode code, std::string_view text) {

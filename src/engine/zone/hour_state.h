@@ -15,6 +15,9 @@
 
 namespace qel {
 
+/// W by which two sums of the same powers may differ.
+constexpr double kRounding = 1e-6;
+
 struct HotWaterLoad {
     double demand = 0;        ///< drawn at the taps
     double reclaimed = 0;     ///< from the waste water
@@ -23,6 +26,14 @@ struct HotWaterLoad {
 
     double Losses() const { return internalLoss + externalLoss; }
     double Need() const { return demand - reclaimed + Losses(); }
+};
+
+/// What the sources besides the heater gave when limited heating power was shared out. The room has counted on it.
+struct Promises {
+    SolarOutput solar;
+    HeatPumpOutput heatPumps;
+    ByCarrier heating;        ///< of all of them
+    double besideLayers = 0;  ///< through radiators and air, which heat layers cannot have
 };
 
 /// What is asked of the zone and its systems in this hour.
@@ -44,13 +55,7 @@ struct HourInputs {
     double m_coilHeatingLimit = kUnlimited;
     double m_coilCoolingLimit = kUnlimited;
 
-    // What the collector and the heat pumps gave when the limited heating power was shared out.
-    SolarOutput m_promisedSolar;
-    HeatPumpOutput m_promisedHeatPumps;
-    ByCarrier m_promisedHeat;  ///< of both, for heating
-
-    /// What all but the heater then gave through radiators and air. Heat layers cannot have it.
-    double m_promisedBesideLayers = 0;
+    Promises m_promises;
 };
 
 /// What a step of the zone is asked to hold, and what the heat layers give it meanwhile.

@@ -111,15 +111,16 @@ TEST_P(WholeYear, PlantAndIdleLimitsChangeNoHeatAndReachedLimitsHold) {
     const double heat = Total(m_house, DeliveredHeat);
     const auto temperatures = Extremes(m_house, &R::m_averageTemperature);
     const HourValue cooling = m_house->m_coolerType == CoolerType::Dx ? SensibleCooling : AllCooling;
-    const double heater = 0.3 * Extremes(m_house, &R::m_heating).max;
+    const double heaterPeak = Extremes(m_house, &R::m_heating).max;
+    const double heater = 0.3 * heaterPeak;
     const double cooler = 0.3 * Extremes(m_house, cooling).max;
 
-    LimitHeater(m_house, 100'000);
-    LimitCooler(m_house, 100'000);
+    LimitHeater(m_house, 1000 * 1.001 * heaterPeak);
+    LimitCooler(m_house, 1000 * 1.2 * Extremes(m_house, AllCooling).max);  // the limit includes the pump's heat
     m_house->m_fuelHeaterPower = 10'000;
     CalculateAndExpectSoundBooks();
     const std::vector<double> idle = Sums();
-    for (size_t i = 0; i < sums.size(); ++i) EXPECT_NEAR(idle[i], sums[i], std::max(0.01 * sums[i], 5.0)) << i;
+    for (size_t i = 0; i < sums.size(); ++i) EXPECT_NEAR(idle[i], sums[i], 1e-3 * sums[i]) << i;
 
     LimitHeater(m_house, 1000 * heater);
     LimitCooler(m_house, 1000 * cooler);
