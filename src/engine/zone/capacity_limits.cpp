@@ -62,15 +62,15 @@ void CBerakning::SetPowerLimits(Limits limits) {
     const CQEL02Data& model = *m_model;
     const CentralSupply& central = m_centralSupply;
     const bool unlimitedCentral = model.m_zoneModeFlag && !model.m_centralCoolingSeriesFlag;
-    m_heatingLimit = m_coolingLimit = kUnlimited;
+    m_heatingLimit = m_coolerLimit = kUnlimited;
     if (limits == Limits::Applied) {
         const double offered = central.heating + central.heatPumpHeating.heat + central.solarHeating;
         if (!unlimitedCentral) m_heatingLimit = OwnHeatingLimit() + (model.m_fuelHeaterUsed ? 0 : offered);
-        m_coolingLimit = OwnCoolingLimit() + central.cooling.cooling;
+        m_coolerLimit = OwnCoolingLimit();
     }
 
     // A dx machine always has a limit. It is found later, from the air that the machine meets.
-    if (model.m_coolerType == CoolerType::Dx) m_coolingLimit = central.cooling.cooling;
+    m_coolingLimit = (model.m_coolerType == CoolerType::Dx ? 0 : m_coolerLimit) + central.cooling.cooling;
     m_thermostat.heatingLimit = m_coilHeatingLimit = m_heatingLimit;
     m_thermostat.coolingLimit = m_coilCoolingLimit = m_coolingLimit;
 }
@@ -181,7 +181,7 @@ void CBerakning::LimitDxCooling() {
 /// W that the dx machine and a cooling central can take from room air of that temperature.
 double CBerakning::CoolingCapacity(double airTemperature) const {
     const double machine = m_dxMachine ? m_dxMachine->Capacity(airTemperature, AirOfRoom(m_temperatures.room)) : 0;
-    return std::min(machine, OwnCoolingLimit()) + m_centralSupply.cooling.cooling;
+    return std::min(machine, m_coolerLimit) + m_centralSupply.cooling.cooling;
 }
 
 /// A machine that falls short lets the room warm up, and can then give more. Two secant steps find the power at

@@ -49,6 +49,7 @@ struct HourInputs {
     Thermostat m_thermostat;
     double m_heatingLimit = kUnlimited;  ///< of the heater and the central plants
     double m_coolingLimit = kUnlimited;  ///< of the cooler and its central plant
+    double m_coolerLimit = kUnlimited;   ///< of the cooler alone
     double m_dxCapacity = kUnlimited;    ///< of the dx machine alone
 
     // For the supply air's coils. Once the power is all shared out, they may take no more than their part of it.

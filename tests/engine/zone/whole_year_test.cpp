@@ -120,7 +120,7 @@ TEST_P(WholeYear, PlantAndIdleLimitsChangeNoHeatAndReachedLimitsHold) {
     m_house->m_fuelHeaterPower = 10'000;
     CalculateAndExpectSoundBooks();
     const std::vector<double> idle = Sums();
-    for (size_t i = 0; i < sums.size(); ++i) EXPECT_NEAR(idle[i], sums[i], 1e-3 * sums[i]) << i;
+    for (size_t i = 0; i < sums.size(); ++i) EXPECT_NEAR(idle[i], sums[i], 1e-9 * sums[i]) << i;
 
     LimitHeater(m_house, 1000 * heater);
     LimitCooler(m_house, 1000 * cooler);
