@@ -9,6 +9,7 @@ namespace qel {
 constexpr int kHoursPerDay = 24;
 constexpr int kDaysPerWeek = 7;
 constexpr int kWeeksPerYear = 53;
+constexpr int kDaysPerCommonYear = 365;
 constexpr int kMaxDaysPerYear = 366;
 constexpr int kMaxHoursPerYear = kMaxDaysPerYear * kHoursPerDay;
 
@@ -35,7 +36,7 @@ struct Calendar {
     int m_firstWeekday = 7;     ///< the day of the year of its first Sunday, so 7 makes 1 January a Monday
     int m_scheduleYear = 2007;  ///< the year that the schedules of a packed project file were made for
 
-    int DaysInYear() const { return m_leapYear ? kMaxDaysPerYear : kMaxDaysPerYear - 1; }
+    int DaysInYear() const { return m_leapYear ? kMaxDaysPerYear : kDaysPerCommonYear; }
     int HoursInYear() const { return DaysInYear() * kHoursPerDay; }
 
     /// The day that lies `lag` days before `day`, wrapping round to the end of the same year.

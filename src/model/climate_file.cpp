@@ -1,8 +1,11 @@
 // The climate file of an XML project; docs/formats/climate.md describes it.
+#include "model/climate_file.h"
+
 #include <algorithm>
 #include <array>
 
 #include "model/project_model.h"
+#include "numeric/angles.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -13,7 +16,6 @@ namespace {
 constexpr std::string_view kRevisionMark = "QEL-Climate file rev";
 constexpr int kOldRevision = 3;  ///< counts the wind direction anticlockwise
 constexpr int kCurrentRevision = 4;
-constexpr double kFullCircle = 360;  // degrees
 
 enum Column {
     kHourOfYear,
@@ -49,13 +51,6 @@ double LatitudeIn(std::string_view line) {
     return TextToDouble(TakeField(line, ":"));
 }
 
-std::string NameIn(std::string_view line) {
-    const size_t colon = line.find(':');
-    std::string name(colon == std::string_view::npos ? line : line.substr(colon + 1));
-    std::erase(name, '\t');
-    return name;
-}
-
 /// Reads up to and including the column titles, and returns the file's revision; 0 when it states none.
 int ReadHeader(LineReader& lines, Climate& climate) {
     int revision = 0;
@@ -63,12 +58,12 @@ int ReadHeader(LineReader& lines, Climate& climate) {
     while (const auto line = lines.Next()) {
         if (line->starts_with(kRevisionMark)) {
             revision = RevisionIn(*line);
-        } else if (Contains(*line, "eapyear") && !Contains(*line, "o")) {  // the "o" of "no"
+        } else if (AnnouncesLeapYear(*line)) {
             climate.m_leapYear = true;
         } else if (line->starts_with("Latitude")) {
             climate.m_latitude = LatitudeIn(*line);
         } else {
-            if (Contains(*line, "Descriptionid")) climate.m_climateName = NameIn(*line);
+            if (const auto name = ClimateNameIn(*line)) climate.m_climateName = *name;
             if (line->starts_with("HoY\tDoY")) break;
         }
     }
@@ -83,8 +78,7 @@ Fields Split(std::string_view line) {
 
 double WindDirection(std::string_view field, int revision) {
     const double direction = TextToDouble(field);
-    if (revision != kOldRevision) return direction;
-    return direction < 0 ? -direction : kFullCircle - direction;
+    return revision == kOldRevision ? ClockwiseWindDirection(direction) : direction;
 }
 
 bool FailInHour(ErrorList& errors, int index, std::string_view fault) {
@@ -110,6 +104,26 @@ bool ReadHour(const Fields& fields, int index, int revision, Climate& climate, E
 }
 
 }  // namespace
+
+bool AnnouncesLeapYear(std::string_view line) {
+    return Contains(line, "eapyear") && !Contains(line, "o");  // the "o" of "no"
+}
+
+std::optional<std::string> ClimateNameIn(std::string_view line) {
+    if (!Contains(line, "Descriptionid")) return std::nullopt;
+    std::string name(AfterColon(line));
+    std::erase(name, '\t');
+    return name;
+}
+
+std::string_view AfterColon(std::string_view line) {
+    const size_t colon = line.find(':');
+    return colon == std::string_view::npos ? line : line.substr(colon + 1);
+}
+
+double ClockwiseWindDirection(double direction) {
+    return direction < 0 ? -direction : kFullCircle - direction;
+}
 
 bool CQEL02Data::ReadClimateFile(std::string_view path) {
     const FileContents file = ReadFile(path);

@@ -5,6 +5,7 @@
 
 #include "model/find.h"
 #include "model/refrigerant.h"
+#include "numeric/units.h"
 
 namespace qel {
 
@@ -77,7 +78,7 @@ struct CHeatpumpData2 {
     PerformanceTable m_hotGasTemperatureTable{};   ///< °C
 
     /// What the fan and the pump of the source use, as a share of the source heat.
-    double SourceAuxiliaryShare() const { return (m_circulationFanQuota + m_coldCarrierPumpQuota) / 100; }
+    double SourceAuxiliaryShare() const { return ShareFromPercent(m_circulationFanQuota + m_coldCarrierPumpQuota); }
 };
 
 struct HeatPumps {

@@ -47,6 +47,11 @@ struct ShadingDevice {
 
 enum DeviceSide { kUpper, kLower, kRight, kLeft, kDeviceCount };
 
+constexpr DeviceSide kDeviceSides[kDeviceCount] = {kUpper, kLower, kRight, kLeft};
+
+/// How attributes and messages name each side.
+constexpr const char* kDeviceSideNames[kDeviceCount] = {"upper", "lower", "right", "left"};
+
 /// The solar shading of a window: four devices, and three values that replace the window's own while they act.
 struct CSolskyddsData {
     std::string m_name;

@@ -5,12 +5,10 @@
 #include "engine/plant/central_plant.h"
 #include "multizone/priority_sharing.h"
 #include "numeric/interpolation.h"
+#include "numeric/units.h"
 
 namespace qel {
 namespace {
-
-/// Turns the kWh of an hour into its mean power.
-constexpr double kWattsPerKilowatt = 1000;
 
 /// A cooling plant without a limit offers each zone this many times its whole output. The zone takes only its need.
 constexpr double kUnlimitedCoolingMargin = 2;
@@ -134,7 +132,7 @@ void SupplySolarHeat(const SupplyNetwork& network) {
     const auto output = CentralPlantYear(network.plant, network.firstDay, loads);
 
     for (const Customer& zone : network.customers) {
-        zone.model->m_centralSolarPumpQuota = network.plant.m_solarPumpQuota / 100;
+        zone.model->m_centralSolarPumpQuota = ShareFromPercent(network.plant.m_solarPumpQuota);
     }
     Share(
         network, [&](size_t hour) { return output[hour].heating; }, HeatClaim(AskedOfCollectors, &ZoneDemand::heating),
@@ -154,7 +152,7 @@ void SupplyHeatPumpHeat(const SupplyNetwork& network) {
     status.assign(kMaxHoursPerYear, {});
     for (size_t hour = 0; hour < output.size(); ++hour) status[HourIndexOf(network, hour)] = output[hour].status;
     for (const Customer& zone : network.customers) {
-        zone.model->m_centralHeatPumpPumpQuota = network.plant.m_heaterPumpQuota / 100;
+        zone.model->m_centralHeatPumpPumpQuota = ShareFromPercent(network.plant.m_heaterPumpQuota);
         zone.model->m_centralHeatPumpStatus = status;
     }
     Share(
@@ -173,7 +171,7 @@ void SupplyHeatPumpHeat(const SupplyNetwork& network) {
 
 void SupplyHeating(const SupplyNetwork& network) {
     const Heater& heater = network.plant;
-    const double pumpShare = heater.m_heaterPumpQuota / 100;
+    const double pumpShare = ShareFromPercent(heater.m_heaterPumpQuota);
     for (const Customer& zone : network.customers) {
         zone.model->m_centralCoolingSeriesFlag = heater.m_heaterConstrainPower;
         zone.model->m_centralHeaterPumpQuota = pumpShare;

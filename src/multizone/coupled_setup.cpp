@@ -8,6 +8,7 @@
 #include "multizone/blocks.h"
 #include "multizone/catalogue_copy.h"
 #include "multizone/multi_zone_calc.h"
+#include "numeric/units.h"
 
 namespace qel {
 namespace {
@@ -116,7 +117,7 @@ bool CMultiZoneCalc::BuildBorders() {
 bool CMultiZoneCalc::CheckAirShares() {
     for (const auto& model : m_masterModel.m_zoneModels) {
         const std::vector<int>& shares = model->m_borderSupplyAirShares;
-        if (std::accumulate(shares.begin(), shares.end(), 0.0) > 100) {
+        if (std::accumulate(shares.begin(), shares.end(), 0.0) > kWholePercent) {
             if (!m_masterModel.IsCoreMode()) return FailWithText("Sum of air parts is more than 100");
             return m_masterModel.Fail(MessageCode::AirSharesAbove100, model->m_projectPath);
         }

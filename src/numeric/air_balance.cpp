@@ -19,12 +19,10 @@ constexpr double kRelativeTolerance = 0.005;  // of all air through the leaks
 constexpr double kPressureTolerance = 0.1;    // Pa
 constexpr double kNegligibleFlow = 1e-4;      // m³/h
 
-/// Nearly all leaks have this exponent, and its powers are the largest single cost of a year's calculation.
-constexpr double kUsualExponent = 0.65;
-
+/// Nearly all leaks have the usual exponent, and its powers are the largest single cost of a year's calculation.
 inline double Power(double pressure, double exponent) {
-    static const FixedPower kUsualPower(kUsualExponent);
-    return exponent == kUsualExponent ? kUsualPower(pressure) : std::pow(pressure, exponent);
+    static const FixedPower kUsualPower(kUsualFlowExponent);
+    return exponent == kUsualFlowExponent ? kUsualPower(pressure) : std::pow(pressure, exponent);
 }
 
 /// m³/h at the density of the air where it comes from, and the slope of their difference, m³/h per Pa.

@@ -5,6 +5,9 @@
 
 namespace qel {
 
+/// That of the cracks in walls and around windows.
+constexpr double kUsualFlowExponent = 0.65;
+
 /// Leaks that are spread evenly between two heights and pass conductance · Δp^flowExponent.
 struct Opening {
     double lowestLevel = 0;      ///< m

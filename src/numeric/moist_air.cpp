@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "numeric/units.h"
+
 namespace qel {
 namespace {
 
@@ -51,7 +53,7 @@ constexpr double Evaluate(const Fit& fit, double x) {
 
 constexpr double Saturation(double temperature) {
     const double perDryAir = Evaluate(kSaturationFit, temperature);
-    return perDryAir / (1 + perDryAir / 1000);
+    return perDryAir / (1 + perDryAir / kGramsPerKilogram);
 }
 
 /// °C. The calculation stops at ±200 °C, so no search needs to go further.
@@ -74,11 +76,11 @@ size_t EnthalpyIndex(double wholeDegrees) {
 }  // namespace
 
 double MoistureContent(double temperature, double relativeHumidity) {
-    return Saturation(temperature) * (relativeHumidity / 100);
+    return Saturation(temperature) * ShareFromPercent(relativeHumidity);
 }
 
 double DewPointFromMoisture(double moistureContent) {
-    return Evaluate(kDewPointFit, moistureContent / (1 - moistureContent / 1000));
+    return Evaluate(kDewPointFit, moistureContent / (1 - moistureContent / kGramsPerKilogram));
 }
 
 double SaturationTemperatureAtEnthalpy(double enthalpy, double lowTemperature, double highTemperature) {

@@ -4,6 +4,8 @@
 #include <complex>
 #include <span>
 
+#include "numeric/units.h"
+
 namespace qel {
 
 using Complex = std::complex<double>;
@@ -31,7 +33,8 @@ inline ComplexMatrix operator*(const ComplexMatrix& left, const ComplexMatrix& r
 
 /// rad/s of a period in days.
 constexpr double AngularFrequency(double period) {
-    return 6.28318530718 / (period * 86400);
+    constexpr double kTurn = 6.28318530718;  // rad
+    return kTurn / (period * kSecondsPerDay);
 }
 
 constexpr double kDailyFrequency = AngularFrequency(1);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/climate_file.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -22,12 +23,6 @@ Fields SplitAtTabs(std::string_view line) {
     }
     fields.push_back(line);
     return fields;
-}
-
-/// The whole line when it has no colon.
-std::string_view AfterColon(std::string_view line) {
-    const size_t colon = line.find(':');
-    return colon == std::string_view::npos ? line : line.substr(colon + 1);
 }
 
 /// With a decimal point or comma.
@@ -67,7 +62,7 @@ ClimateHeader ReadClimateHeader(LineReader& lines) {
         if (!line) break;
         if (Contains(*line, "QEL-Climate file rev 3.0")) header.mirroredWind = true;
         if (Contains(*line, "QEL-Climate file rev 4.0")) header.mirroredWind = false;
-        if (Contains(*line, "Descriptionid")) std::erase(header.name.emplace(AfterColon(*line)), '\t');
+        if (const auto name = ClimateNameIn(*line)) header.name = name;
         if (line->starts_with("Latitude")) header.latitude = FiniteNumber(AfterColon(*line));
     }
     return header;
@@ -76,7 +71,7 @@ ClimateHeader ReadClimateHeader(LineReader& lines) {
 std::optional<ClimateColumns> ReadColumnTitles(LineReader& lines) {
     bool leapYear = false;
     while (const auto line = lines.Next()) {
-        if (Contains(*line, "eapyear") && !Contains(*line, "o")) leapYear = true;
+        if (AnnouncesLeapYear(*line)) leapYear = true;
         if (!std::ranges::all_of(kRequiredTitles, [&](auto title) { return Contains(*line, title); })) continue;
 
         const Fields titles = SplitAtTabs(*line);
@@ -92,7 +87,7 @@ int ReadClimateHours(LineReader& lines, const ClimateHeader& header, const Clima
     for (; index < climate.HoursInYear(); ++index) {
         if (!ReadHour(SplitAtTabs(lines.Next().value_or("")), columns, index, climate)) break;
         double& direction = climate.m_windDirection[index];
-        if (columns.windDirection && header.mirroredWind) direction = direction < 0 ? -direction : 360 - direction;
+        if (columns.windDirection && header.mirroredWind) direction = ClockwiseWindDirection(direction);
     }
     return index;
 }

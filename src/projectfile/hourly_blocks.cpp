@@ -6,7 +6,7 @@
 namespace qel {
 namespace {
 
-constexpr int kCommonYearHours = kMaxHoursPerYear - kHoursPerDay;
+constexpr int kCommonYearHours = kDaysPerCommonYear * kHoursPerDay;
 
 struct IndexedHour {
     int index = 0;

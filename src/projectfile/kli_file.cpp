@@ -16,7 +16,6 @@ struct HeaderField {
 constexpr HeaderField kVersion{0, 3}, kName{4, 20}, kLatitude{40, 10};
 constexpr int kVersionWithHumidity = 3;
 constexpr int kAssumedHumidity = 80;  // %
-constexpr int kDays = 365;
 
 std::string_view Field(std::string_view text, HeaderField field) {
     const std::string_view header = LineReader(text).Next().value_or("");
@@ -60,7 +59,7 @@ bool ReadKliYear(std::string_view text, Climate& climate) {
     const bool hasHumidity = ParseInt(Field(text, kVersion)) == kVersionWithHumidity;
     LineReader lines(text);
     lines.Next();
-    for (int day = 1; day <= kDays; ++day) {
+    for (int day = 1; day <= kDaysPerCommonYear; ++day) {
         if (!ReadDay(lines.Next().value_or(""), day, hasHumidity, climate)) return false;
     }
     return true;

@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "numeric/moist_air.h"
+#include "numeric/units.h"
 #include "platform/numbers.h"
 #include "xmlinput/xml_file.h"
 
@@ -32,11 +33,6 @@ inline int ReadInteger(CXmlNode node, const char* name, Decimals decimals = Deci
 
 inline bool ReadFlag(CXmlNode node, const char* name) {
     return node.GetAttribute(name) == "true";
-}
-
-/// Some attributes are in percent where the model keeps a share.
-constexpr double ShareFromPercent(double percent) {
-    return percent / 100;
 }
 
 /// The leakage of a wall or window in m³/h per m², from the file's l/s per m².

@@ -5,13 +5,12 @@
 #include <numbers>
 #include <random>
 
+#include "numeric/angles.h"
 #include "platform/numbers.h"
 
 namespace qel::synthetic {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kRadiansPerDegree = kPi / 180;
 constexpr double kLatitude = 59.35;      // degrees
 constexpr double kSolarConstant = 1367;  // W/m²
 
@@ -38,8 +37,8 @@ private:
 
 /// The sine of the sun's altitude, averaged over an hour of solar time with its dark part.
 double MeanSunHeight(int day, int hour, int daysInYear) {
-    const double latitude = kLatitude * kRadiansPerDegree;
-    const double declination = 23.45 * kRadiansPerDegree * std::sin(2 * kPi * (day - 81) / daysInYear);
+    const double latitude = Radians(kLatitude);
+    const double declination = Radians(23.45) * std::sin(2 * kPi * (day - 81) / daysInYear);
     const double sunset = std::acos(-std::tan(latitude) * std::tan(declination));
     const double from = std::clamp((hour - 13) * kPi / 12, -sunset, sunset);
     const double to = std::clamp((hour - 12) * kPi / 12, -sunset, sunset);
@@ -100,13 +99,13 @@ void FillNordicYear(Climate& climate, Year year) {
         const double radiation = kSolarConstant * sunHeight * clearSkyShare * (0.2 + 0.8 * clearness);
 
         const double windSpeed = (3.1 - 0.4 * warmSeason + 0.4 * afternoon) * std::exp(0.45 * wind.Next());
-        const double turns = (235 + 85 * veer.Next()) / 360;
+        const double windDirection = 235 + 85 * veer.Next();
 
         climate.m_outdoorTemperature[i] = Rounded(temperature);
         climate.m_relativeHumidity[i] = Rounded(std::clamp(humidity, 25.0, 99.0));
         climate.m_solarRadiation[i] = Rounded(radiation);
         climate.m_windSpeed[i] = Rounded(windSpeed);
-        climate.m_windDirection[i] = std::floor(360 * (turns - std::floor(turns)));
+        climate.m_windDirection[i] = std::floor(WithinOneTurn(windDirection));
     }
 }
 

@@ -105,8 +105,6 @@ public:
     }
 
 private:
-    static double InSeries(double a, double b) { return 1 - (1 - a) * (1 - b); }
-
     bool RecoveryLocked() const { return m_control.m_recovery && m_control.m_recoveryLockedEfficiency; }
     bool RecirculationLocked() const { return m_control.m_recirculation && m_control.m_recirculationLockedEfficiency; }
     double Difference() const { return m_sign * (m_extract - m_intake); }

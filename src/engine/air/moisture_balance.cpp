@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
+#include "numeric/units.h"
+
 namespace qel {
 namespace {
 
-constexpr double kGramsPerHour = kSecondsPerHour / 1000;  // in 1 mg/s
-
-/// W from g/h.
-constexpr double LatentHeat(double condensation) {
-    return condensation / kSecondsPerHour * kLatentHeat;
-}
+constexpr double kGramsPerHour = kSecondsPerHour / kMilligramsPerGram;  // in 1 mg/s
 
 /// Air that enters the room. Before its coil it holds `recirculated · x + fresh` g/kg when the room holds x.
 struct Stream {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "numeric/units.h"
+
 namespace qel {
 namespace {
 
@@ -25,7 +27,7 @@ private:
 /// W of latent heat in the water that a unit's cooling coil takes out of its intake air.
 double CondensationHeat(const UnitSetting& unit) {
     const double excess = unit.m_intake.moisture - SaturationMoisture(unit.CoolingTarget());
-    return std::max(excess, 0.0) * unit.m_supplyFlow * kNominalAirDensity / kSecondsPerHour * kLatentHeat;
+    return LatentHeat(std::max(excess, 0.0) * unit.m_supplyFlow * kNominalAirDensity);
 }
 
 class SupplyAirPass {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "numeric/units.h"
+
 namespace qel {
 namespace {
 
@@ -29,7 +31,7 @@ public:
           m_fanHeating(m_supplyFan / m_airHeatCapacity),
           m_lowestSupply(model.m_ventActiveSupplyAirLow),
           m_lowestOutlet(m_lowestSupply - m_fanHeating),
-          m_efficiency(model.m_ventActiveHeatExchangeEfficiency / 100),
+          m_efficiency(ShareFromPercent(model.m_ventActiveHeatExchangeEfficiency)),
           m_spareCooling(std::max(conditions.coolingLimit - conditions.need, 0.0)),
           m_need(conditions.need) {}
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "numeric/units.h"
+
 namespace qel {
 namespace {
 
@@ -67,14 +69,14 @@ private:
         const auto follow = [outdoor](bool on, const ControlLine& line) { return on ? line.At(outdoor) : 0; };
         const double flowFactor =
             m_schedules.m_airFlowUnitFactor * (m_control.m_flowAdjustment ? m_control.m_flowLine.At(outdoor) : 1);
-        const double recirculation = follow(m_control.m_recirculation, m_control.m_recirculationLine) / 100;
+        const double recirculation = ShareFromPercent(follow(m_control.m_recirculation, m_control.m_recirculationLine));
 
         UnitSetting unit;
         unit.m_supplyFlow = flowFactor * period.m_supplyFlow;
         unit.m_exhaustFlow = flowFactor * period.m_exhaustFlow;
         unit.m_recirculatedFlow = std::min(recirculation * unit.m_exhaustFlow, unit.m_supplyFlow);
-        unit.m_recoveryEfficiency = follow(m_control.m_recovery, m_control.m_recoveryLine) / 100;
-        unit.m_combinedRecovery = 1 - (1 - recirculation) * (1 - unit.m_recoveryEfficiency);
+        unit.m_recoveryEfficiency = ShareFromPercent(follow(m_control.m_recovery, m_control.m_recoveryLine));
+        unit.m_combinedRecovery = InSeries(recirculation, unit.m_recoveryEfficiency);
         unit.m_supplyFanHeating = m_supplyFan / m_airHeatCapacity;
         unit.m_exhaustFanHeating = m_control.m_recirculation ? m_exhaustFan / m_airHeatCapacity : 0;
         unit.m_preheatSetpoint = follow(m_control.m_preheatSupplyAir, m_control.m_preheatLine);
@@ -169,7 +171,7 @@ AirState MixedOutdoorAir(const CQEL02Data& model, const CQEL02Data* master, int 
     const size_t zones = std::min(model.m_borderSupplyAirShares.size(), master->m_neighbourTemperatures.size());
     for (size_t zone = 0; zone < zones; ++zone) {
         if (model.m_borderSupplyAirShares[zone] == 0) continue;
-        const double share = model.m_borderSupplyAirShares[zone] / 100.0;
+        const double share = ShareFromPercent(model.m_borderSupplyAirShares[zone]);
         mixed.temperature += share * (master->m_neighbourTemperatures[zone][hourIndex] - outdoor.temperature);
         mixed.moisture += share * (master->m_neighbourTemperatures2[zone][hourIndex] - outdoor.moisture);
     }

@@ -3,6 +3,7 @@
 #include "model/ventilation.h"
 #include "numeric/air_balance.h"
 #include "numeric/moist_air.h"
+#include "numeric/units.h"
 
 namespace qel {
 
@@ -14,7 +15,12 @@ struct AirState {
 /// Electricity of a fan, W per m³/h, from its pressure rise in Pa and its efficiency in %. All of it becomes heat in
 /// the air. A fan without an efficiency uses nothing.
 constexpr double SpecificFanPower(double pressure, double efficiency) {
-    return efficiency != 0 ? pressure / efficiency * 100 / kSecondsPerHour : 0;
+    return efficiency != 0 ? pressure / efficiency * kWholePercent / kSecondsPerHour : 0;
+}
+
+/// The share of the exhaust air's heat that two means return, when the second works on what the first leaves.
+constexpr double InSeries(double firstShare, double secondShare) {
+    return 1 - (1 - firstShare) * (1 - secondShare);
 }
 
 /// How its schedule and control set a ventilation unit in one hour.

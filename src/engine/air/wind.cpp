@@ -4,18 +4,15 @@
 #include <cmath>
 #include <span>
 
+#include "numeric/angles.h"
 #include "numeric/interpolation.h"
+#include "numeric/units.h"
 
 namespace qel {
 namespace {
 
 /// The form factors begin with this many facade angles, and the roof follows.
 constexpr size_t kFacadeAngles = kWindFormFactorCount - 1;
-
-/// The same angle, from 0 to 360 degrees.
-double WithinOneTurn(double degrees) {
-    return degrees - 360 * std::floor(degrees / 360);
-}
 
 /// Interpolates by the angle between the wind and the facade's normal; 0 where the table does not reach. Each segment
 /// extends a little beyond its ends, and the later one holds where two overlap.
@@ -33,10 +30,10 @@ double FacadeFactor(std::span<const CFormfaktData> factors, double angle) {
 }  // namespace
 
 double WindSectorFactor(const Site& site, double windDirection) {
-    constexpr double kSectorWidth = 360.0 / static_cast<int>(kDirectionCount);
-    const double sector = WithinOneTurn(windDirection - 180 + kSectorWidth / 2) / kSectorWidth;
+    constexpr double kSectorWidth = kFullCircle / static_cast<int>(kDirectionCount);
+    const double sector = WithinOneTurn(windDirection - kHalfCircle + kSectorWidth / 2) / kSectorWidth;
     const bool known = sector >= 0 && sector <= static_cast<int>(kDirectionCount);
-    return known ? site.m_windVelocityByDirection[static_cast<size_t>(sector) % kDirectionCount] / 100 : 1;
+    return known ? ShareFromPercent(site.m_windVelocityByDirection[static_cast<size_t>(sector) % kDirectionCount]) : 1;
 }
 
 double WindPressureCoefficient(const Site& site, const Placement& placement, double windDirection) {
@@ -49,9 +46,10 @@ double WindPressureCoefficient(const Site& site, const Placement& placement, dou
     if (placement.m_boundaryType == BoundaryType::Floor) return level;
     if (!IsFacade(placement.m_boundaryType)) return 0;
 
-    const double facing = Degrees(placement.m_orientation.azimuth) + 180;
+    const double facing = Degrees(placement.m_orientation.azimuth) + kHalfCircle;
     const double turn = WithinOneTurn(windDirection - facing);
-    return Lerp(level, FacadeFactor(factors, std::min(turn, 360 - turn)), placement.m_orientation.tilt / (kPi / 2));
+    return Lerp(level, FacadeFactor(factors, std::min(turn, kFullCircle - turn)),
+                placement.m_orientation.tilt / (kPi / 2));
 }
 
 }  // namespace qel

@@ -6,6 +6,7 @@
 #include "engine/plant/heat_pump_plant.h"
 #include "engine/plant/water_cooling.h"
 #include "numeric/interpolation.h"
+#include "numeric/units.h"
 
 namespace qel {
 namespace {
@@ -40,11 +41,12 @@ CentralHeatPumpOutput HeatPumpHour(const CQEL02Data& model, const CurrentHour& n
                                                      .roomMoisture = load.exhaustMoisture,
                                                      .exhaustAirFlow = load.exhaustAirFlow,
                                                      .exhaustTemperature = load.exhaustTemperature});
-    return {Delivered(output.radiators, model.m_heaterPumpQuota / 100), Delivered(output.hotWater, 0), output.status};
+    return {Delivered(output.radiators, ShareFromPercent(model.m_heaterPumpQuota)), Delivered(output.hotWater, 0),
+            output.status};
 }
 
 CentralCooling CoolingHour(const Cooling& plant, double demand, double outdoorTemperature) {
-    const double pumpShare = plant.m_coolingPumpQuota / 100;
+    const double pumpShare = ShareFromPercent(plant.m_coolingPumpQuota);
     const double load = plant.m_coolerConstrainPower ? plant.m_coolerPowerConstraint : demand * (1 + pumpShare);
     const double cooling = std::max(0.0, RatioOrZero(load, 1 + pumpShare));
 

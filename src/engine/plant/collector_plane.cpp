@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/solar/glass.h"
+#include "numeric/angles.h"
 #include "numeric/interpolation.h"
 
 namespace qel {

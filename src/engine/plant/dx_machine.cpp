@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numeric/units.h"
+
 namespace qel {
 namespace {
 
@@ -43,7 +45,7 @@ public:
         : m_machine(machine), m_cooling(cooling), m_airTemperature(airTemperature), m_air(air) {}
 
     DxCoil CoilAt(double evaporatingTemperature) const {
-        const double contactFactor = 1 - m_machine.m_byPassFactor / 100;
+        const double contactFactor = 1 - ShareFromPercent(m_machine.m_byPassFactor);
         return {.inSupplyAir = m_machine.m_supplyAirCoil,
                 .roomFlow =
                     m_machine.m_supplyAirCoil ? 0 : m_machine.m_circulationFanFlow * kLitresPerSecond * contactFactor,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "numeric/units.h"
+
 namespace qel {
 namespace {
 
@@ -26,7 +28,7 @@ FuelUse FuelHeaterHour(const FuelHeater& heater, double heatDemand) {
 
     const double circulationFan = std::min(fanShare * heater.m_fuelHeaterCirculationFanPower, heatDemand);
     const double burnerHeat = heatDemand - circulationFan;
-    const double efficiency = heater.m_fuelHeaterEfficiency / 100 * partLoadFactor;
+    const double efficiency = ShareFromPercent(heater.m_fuelHeaterEfficiency) * partLoadFactor;
     return {.fuel = efficiency > 0 ? burnerHeat / efficiency : burnerHeat,
             .circulationFan = circulationFan,
             .draftFan = fanShare * heater.m_fuelHeaterDraftFanPower};

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "numeric/units.h"
+
 namespace qel {
 namespace {
 
@@ -42,7 +44,7 @@ ByUse<HeatPumpDelivery> CoverWaterCircuit(HeatDemand& demand, const HeatPumpDeli
 
 HeatDemand SplitHeatDemand(const Heater& heater, double roomHeating, const HeatLayerBalance& layers,
                            const UnitsBalance& units, double hotWater) {
-    const double radiators = roomHeating * (heater.m_waterRadiatorShare / 100);  // exact at 100 %
+    const double radiators = roomHeating * ShareFromPercent(heater.m_waterRadiatorShare);  // exact at 100 %
     HeatDemand demand{.waterCoils = units.waterCoilHeating,
                       .directCoils = std::max(units.coilHeating - units.waterCoilHeating, 0.0),
                       .radiators = radiators,
@@ -67,7 +69,7 @@ void ShiftCarriers(HeatDemand& demand, const ByCarrier& least) {
 double CoverWithPump(HeatDemand& demand, const Heater& heater) {
     const double carried = demand.radiators + demand.waterLayers;
     if (carried <= 0) return 0;
-    const double power = std::min(carried * heater.m_heaterPumpQuota / 100 + heater.m_heaterPumpPower, carried);
+    const double power = std::min(PercentOf(heater.m_heaterPumpQuota, carried) + heater.m_heaterPumpPower, carried);
     demand.radiators *= 1 - power / carried;
     demand.waterLayers *= 1 - power / carried;
     return power;

@@ -5,6 +5,7 @@
 
 #include "engine/plant/water_circuit.h"
 #include "numeric/interpolation.h"
+#include "numeric/units.h"
 
 namespace qel {
 namespace {
@@ -42,7 +43,6 @@ Cycling OnOffCycling(const HeatPumps& plant, double demand, double capacity, dou
 
     // The shorter of the two phases has the fixed length.
     const double onShare = demand / capacity;
-    constexpr double kSecondsPerMinute = 60;
     const double fixedPhase = kSecondsPerMinute * std::max(0.0, plant.m_heatPumpPlantValue);
     const double period = fixedPhase / std::min(onShare, 1 - onShare) / timeConstant;
     const Phase on(roomTemperature + capacity / conductance, onShare * period);

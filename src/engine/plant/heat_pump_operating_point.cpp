@@ -147,8 +147,8 @@ std::optional<Cycle> SolveCycle(const Balance& balance) {
 
 /// W that melt the frost which outdoor air leaves on an evaporator.
 double DefrostLoss(double evaporatorHeat, double evaporatingTemperature, double outdoorMoisture) {
-    constexpr double kFrostLimit = 5;          // °C
-    constexpr double kHeatFromAir = 5 * 1200;  // J/m³, for air cooled by 5 K
+    constexpr double kFrostLimit = 5;                                // °C
+    constexpr double kHeatFromAir = 5 * kAirVolumetricHeatCapacity;  // J/m³, for air cooled by 5 K
     if (evaporatingTemperature >= kFrostLimit || evaporatingTemperature >= DewPointFromMoisture(outdoorMoisture)) {
         return 0;
     }

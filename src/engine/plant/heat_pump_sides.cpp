@@ -6,6 +6,7 @@
 #include "engine/solar/boundary_temperatures.h"
 #include "numeric/interpolation.h"
 #include "numeric/moist_air.h"
+#include "numeric/units.h"
 
 namespace qel {
 namespace {
@@ -147,7 +148,7 @@ SourceSide SourceSideOf(const PlantConditions& conditions, const CHeatpumpData1&
                         double speed) {
     const CHeatpumpData2& type = conditions.model.TypeOf(unit);
     if (type.m_energySource == HeatSource::ExhaustAir) {
-        return ExhaustAirSide(conditions, type, conditions.exhaustAirFlow * unit.m_effectShare / 100, speed);
+        return ExhaustAirSide(conditions, type, PercentOf(unit.m_effectShare, conditions.exhaustAirFlow), speed);
     }
     const double temperature = UndisturbedTemperature(type.m_energySource, conditions.model, conditions.now) -
                                conditions.loadRatio * type.m_sourceTemperatureDrop;

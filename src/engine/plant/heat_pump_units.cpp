@@ -3,6 +3,7 @@
 #include "engine/plant/heat_pump_operating_point.h"
 #include "engine/plant/heat_pump_time_shares.h"
 #include "numeric/interpolation.h"
+#include "numeric/units.h"
 
 namespace qel {
 namespace {
@@ -59,7 +60,7 @@ private:
     void EvaluateHeating(double speed) {
         const HeatPumps& plant = m_conditions.model;
         const bool ignoresFlow = plant.m_heatPumpPlantFlag && plant.m_heatPumpPlantInt == 1;
-        const double flow = ignoresFlow ? 0 : m_heatingWater.flow * m_unit.m_effectShare / 100;
+        const double flow = ignoresFlow ? 0 : PercentOf(m_unit.m_effectShare, m_heatingWater.flow);
         m_heating = Evaluate({m_heatingWater.temperatures, flow}, speed);
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/plant/water_circuit.h"
+#include "numeric/units.h"
 
 namespace qel {
 namespace {
@@ -115,7 +116,7 @@ void SolarCollector::Collect(const CurrentHour& now, SolarOutput& output) {
         (absorbed - CollectorLoss(*m_model, temperature - outdoor)) * m_model->m_solarCollectorArea;
     if (collected > 0) {
         output.collectedHeat = collected;
-        output.pumpPower = collected * m_model->m_solarPumpQuota / 100;
+        output.pumpPower = PercentOf(m_model->m_solarPumpQuota, collected);
         m_tankTemperature += std::max(0.0, collected + output.pumpPower) / m_tankCapacity;
     }
 }

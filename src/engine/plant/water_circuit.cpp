@@ -1,6 +1,7 @@
 #include "engine/plant/water_circuit.h"
 
 #include "numeric/interpolation.h"
+#include "numeric/units.h"
 
 namespace qel {
 namespace {
@@ -25,7 +26,8 @@ WaterTemperatures HeatingCurve(const Heater& heater, double demand, double outdo
 }
 
 double PreheatedWaterTemperature(const HotWater& water) {
-    return Lerp(water.m_coldWaterTemperature, water.m_hotWaterTemperature, water.m_hotWaterRecoveryEfficiency / 100);
+    return Lerp(water.m_coldWaterTemperature, water.m_hotWaterTemperature,
+                ShareFromPercent(water.m_hotWaterRecoveryEfficiency));
 }
 
 }  // namespace qel

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include "numeric/angles.h"
 #include "numeric/interpolation.h"
+#include "numeric/units.h"
 
 namespace qel {
 namespace {
@@ -62,7 +64,7 @@ struct Planes::Sky {
 
 Planes::Planes(const Site& site)
     : m_horizon(site.m_horizonAngles),
-      m_groundReflectance(site.m_solarReflection / 100),
+      m_groundReflectance(ShareFromPercent(site.m_solarReflection)),
       m_groundSkyView(std::pow(std::cos(m_horizon.Mean()), 2)) {}
 
 size_t Planes::Add(const Orientation& orientation) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/solar/glass.h"
+#include "numeric/angles.h"
 #include "numeric/interpolation.h"
 
 namespace qel {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "numeric/angles.h"
 #include "numeric/interpolation.h"
 #include "numeric/moist_air.h"
+#include "numeric/units.h"
 
 namespace qel {
 namespace {
@@ -22,8 +24,8 @@ struct Transmittances {
 
 Transmittances TransmittancesOf(const Window& window, bool movableOn) {
     if (!movableOn) return {window.m_solarTotal, window.m_solarDirect};
-    return {window.m_shading->m_transmittanceTotal / 100 * window.m_glassShare,
-            window.m_shading->m_transmittanceDirect / 100 * window.m_glassShare};
+    return {ShareFromPercent(window.m_shading->m_transmittanceTotal) * window.m_glassShare,
+            ShareFromPercent(window.m_shading->m_transmittanceDirect) * window.m_glassShare};
 }
 
 }  // namespace

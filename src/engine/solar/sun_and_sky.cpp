@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "numeric/angles.h"
 #include "numeric/interpolation.h"
 #include "numeric/moist_air.h"
 
@@ -26,7 +27,7 @@ double DiffuseFraction(double clearnessIndex) {
 
 /// W/m² on the horizontal, with Kasten and Young's air mass.
 double ClearSkyBeam(const Sun& sun) {
-    const double zenith = 90 - Degrees(sun.altitude);
+    const double zenith = kRightAngle - Degrees(sun.altitude);
     const double airMass = 1 / (sun.direction.up + 0.50572 * std::pow(96.07995 - zenith, -1.6364));
     return std::pow(0.9, std::pow(airMass, 0.678)) * sun.ExtraterrestrialHorizontal();
 }

@@ -3,11 +3,6 @@
 #include <algorithm>
 
 namespace qel {
-namespace {
-
-constexpr DeviceSide kSides[] = {kUpper, kLower, kRight, kLeft};
-
-}  // namespace
 
 WindowShading::WindowShading(const CQEL02Data& model, const Window& window)
     : m_record(window.m_shading),
@@ -18,7 +13,7 @@ WindowShading::WindowShading(const CQEL02Data& model, const Window& window)
       m_transmittance(m_record->m_transmittanceConditions, model.m_scheduleTable),
       m_leakage(m_record->m_leakageConditions, model.m_scheduleTable),
       m_uValue(m_record->m_uValueConditions, model.m_scheduleTable) {
-    for (const DeviceSide side : kSides) {
+    for (const DeviceSide side : kDeviceSides) {
         const ShadingDevice& given = m_record->m_devices[side];
         m_devices[side] = {.control = ShadingControl(given.m_conditions, model.m_scheduleTable),
                            .angles = given.m_angles,
@@ -63,7 +58,7 @@ void WindowShading::MoveDevice(DeviceSide side, int hourIndex) {
 double WindowShading::SunlitShare(const std::array<bool, kDeviceCount>& deployed, const SunPosition& sun) const {
     const Point pinShadow = ShadowPointOnPlane(sun.altitude, Angle(sun.azimuth - m_azimuth), m_tilt);
     std::array<Polygon, kDeviceCount> shadows;
-    for (const DeviceSide side : kSides) {
+    for (const DeviceSide side : kDeviceSides) {
         if (deployed[side]) shadows[side] = m_devices[side].plate.ShadowOnWindow(pinShadow);
     }
     return 1 - std::min(ShadedArea(shadows) / m_aspectRatio, 1.0);
@@ -74,7 +69,7 @@ WindowLight WindowShading::BehindDevices(const WindowLight& light, const SunPosi
     std::array<bool, kDeviceCount> deployed{};
     std::array<double, kDeviceCount> skyShade{};
     double groundShade = 0;
-    for (const DeviceSide side : kSides) {
+    for (const DeviceSide side : kDeviceSides) {
         const Device& device = m_devices[side];
         deployed[side] = device.control.IsDeployed(now, sensed);
         if (!deployed[side]) continue;

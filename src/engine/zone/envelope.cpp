@@ -10,8 +10,6 @@
 namespace qel {
 namespace {
 
-constexpr double kAirVolumetricHeatCapacity = 1200;  // J/m³K
-
 /// The network needs a path to the outside. In a zone whose external surfaces are all heated, or that has none,
 /// this is that path: one so small and so well insulated that no heat takes it.
 Surface DummySurface() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/project_model.h"
+#include "numeric/air_balance.h"
 #include "numeric/wall_response.h"
 #include "numeric/zone_step.h"
 
@@ -21,9 +22,9 @@ struct Orientation {
 struct Placement {
     BoundaryType m_boundaryType = BoundaryType::Unknown;
     Orientation m_orientation;
-    double m_lowestLevel = 0;      ///< m
-    double m_highestLevel = 0;     ///< m
-    double m_flowExponent = 0.65;  ///< of its leaks
+    double m_lowestLevel = 0;                    ///< m
+    double m_highestLevel = 0;                   ///< m
+    double m_flowExponent = kUsualFlowExponent;  ///< of its leaks
 
     bool operator==(const Placement&) const = default;
 };

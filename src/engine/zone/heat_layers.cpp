@@ -5,6 +5,7 @@
 
 #include "numeric/interpolation.h"
 #include "numeric/moist_air.h"
+#include "numeric/units.h"
 
 namespace qel {
 namespace {

@@ -3,14 +3,10 @@
 #include <cmath>
 
 #include "engine/workspace.h"
+#include "numeric/units.h"
 
 namespace qel {
 namespace {
-
-/// From the Wh of an hour.
-constexpr double Kwh(double energy) {
-    return energy * 1e-3;
-}
 
 void RecordRecovery(CEnergiResultat& record, const UnitsBalance& units) {
     record.m_resultValue3 = Kwh(units.heat.recovery + units.heat.recoveryRoom);
@@ -109,24 +105,26 @@ void RecordCoolingEquipment(CEnergiResultat& record, const CoolingSupply& coolin
     record.m_commonElectricitySupplyCoolingCirculationPump = Kwh(central.pumpPower);
 }
 
-void RecordTotals(CEnergiResultat& r) {
-    const double fans = r.m_electricitySupplyInletFan + r.m_electricitySupplyExhaustFan;
-    const double heatingPumps = r.m_electricitySupplyHeatingCirculationPump + r.m_electricitySupplySolarCirculationPump;
-    r.m_electricitySupplyCirculationPumps = heatingPumps + r.m_electricitySupplyCoolingCirculationPump;
-    r.m_electricitySupply = r.m_electricitySupplyHeatPump + r.m_electricitySupplyCoolingMachine +
-                            r.m_condensorFanElectricity + r.m_coolerCirculationFanElectricity +
-                            r.m_electricitySupplyCirculationPumps + fans;
-    r.m_resultValue1 = r.m_heating + r.m_electricitySupplyHeatPump + fans + heatingPumps;
-    r.m_roomHeatingTotal = r.m_heatingRoom + r.m_heatpumpHeatexchangeRoom + r.m_solarHeatexchangeRoom +
-                           r.m_electricitySupplyHeatingCirculationPump;
-    r.m_ventilationHeatingTotal = r.m_heatingVent + r.m_heatpumpHeatexchangeVent + r.m_solarHeatexchangeVent +
-                                  r.m_ventilationHeatexchange + r.m_electricitySupplyInletFan;
-    r.m_heatExchange =
-        r.m_heatpumpHeatrecovery + r.m_ventilationHeatexchange + r.m_solarHeatrecovery + r.m_sewerHeatexchange;
-    r.m_totalGained = r.m_heating + r.m_electricitySupply + r.m_heatExchange + r.m_solar + r.m_processPerson +
-                      r.m_processRoom + r.m_addedLatentEnergy;
-    r.m_totalEmitted = r.m_transmission + r.m_infiltration + r.m_ventilation + r.m_hotWater + r.m_passiveCooling +
-                       r.m_condCoolingMachine + r.m_condCoolingDistrict;
+void RecordTotals(CEnergiResultat& record) {
+    const double fans = record.m_electricitySupplyInletFan + record.m_electricitySupplyExhaustFan;
+    const double heatingPumps =
+        record.m_electricitySupplyHeatingCirculationPump + record.m_electricitySupplySolarCirculationPump;
+    record.m_electricitySupplyCirculationPumps = heatingPumps + record.m_electricitySupplyCoolingCirculationPump;
+    record.m_electricitySupply = record.m_electricitySupplyHeatPump + record.m_electricitySupplyCoolingMachine +
+                                 record.m_condensorFanElectricity + record.m_coolerCirculationFanElectricity +
+                                 record.m_electricitySupplyCirculationPumps + fans;
+    record.m_resultValue1 = record.m_heating + record.m_electricitySupplyHeatPump + fans + heatingPumps;
+    record.m_roomHeatingTotal = record.m_heatingRoom + record.m_heatpumpHeatexchangeRoom +
+                                record.m_solarHeatexchangeRoom + record.m_electricitySupplyHeatingCirculationPump;
+    record.m_ventilationHeatingTotal = record.m_heatingVent + record.m_heatpumpHeatexchangeVent +
+                                       record.m_solarHeatexchangeVent + record.m_ventilationHeatexchange +
+                                       record.m_electricitySupplyInletFan;
+    record.m_heatExchange = record.m_heatpumpHeatrecovery + record.m_ventilationHeatexchange +
+                            record.m_solarHeatrecovery + record.m_sewerHeatexchange;
+    record.m_totalGained = record.m_heating + record.m_electricitySupply + record.m_heatExchange + record.m_solar +
+                           record.m_processPerson + record.m_processRoom + record.m_addedLatentEnergy;
+    record.m_totalEmitted = record.m_transmission + record.m_infiltration + record.m_ventilation + record.m_hotWater +
+                            record.m_passiveCooling + record.m_condCoolingMachine + record.m_condCoolingDistrict;
 }
 
 /// A phony limit holds nothing back: the heat beyond it is only booked apart.
@@ -141,13 +139,14 @@ void BookBeyondPhonyLimit(CEnergiResultat& record, const Heater& heater) {
 }
 
 /// Whether the record is finite, and far enough from overflow for the sums over hours and zones to be so too.
-bool IsSound(const CEnergiResultat& r) {
+bool IsSound(const CEnergiResultat& record) {
     constexpr double kLargest = 1e100;
     double size = 0;
     for (const double value :
-         {r.m_totalGained, r.m_totalEmitted, r.m_primeHeatDemand, r.m_processSum, r.m_latentCoolingTotal,
-          r.m_solarRadiationTowardsBuilding, r.m_heatStorage, r.m_latentStorage, r.m_averageInnerPressure,
-          r.m_roomRelativeMoisture, r.m_wetBulbTemperature, r.m_outdoorMoisture, r.m_outdoorWetbulb}) {
+         {record.m_totalGained, record.m_totalEmitted, record.m_primeHeatDemand, record.m_processSum,
+          record.m_latentCoolingTotal, record.m_solarRadiationTowardsBuilding, record.m_heatStorage,
+          record.m_latentStorage, record.m_averageInnerPressure, record.m_roomRelativeMoisture,
+          record.m_wetBulbTemperature, record.m_outdoorMoisture, record.m_outdoorWetbulb}) {
         size += std::abs(value);
     }
     return size < kLargest;
@@ -223,7 +222,7 @@ void CBerakning::RecordGains(CEnergiResultat& record) const {
     record.m_resultValue10 = Kwh(m_loads.process);
     record.m_resultValue11 = record.m_resultValue13 = Kwh(m_loads.processOutside);
     record.m_addedMoisture = m_loads.moisture - m_moisture.moistureRemoved;
-    record.m_addedLatentEnergy = Kwh(record.m_addedMoisture / 1000 * kLatentHeat);
+    record.m_addedLatentEnergy = Kwh(record.m_addedMoisture / kMilligramsPerGram * kLatentHeat);
     record.m_sewerHeatexchange = Kwh(m_hotWater.reclaimed);
     record.m_electricitySupplyInletFan = Kwh(m_ventilation.supplyFanPower + m_ventilationCooling.supplyFanPower);
     record.m_electricitySupplyExhaustFan = Kwh(m_ventilation.exhaustFanPower + m_ventilationCooling.exhaustFanPower);

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "model/find.h"
+#include "numeric/angles.h"
 #include "numeric/interpolation.h"
+#include "numeric/units.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -52,8 +54,8 @@ Orientation OrientationOf(const CByggtekData& placed, double buildingRotation) {
 
     // The positive codes step round from south, and the negative ones from south-west.
     const int code = static_cast<int>(type);
-    const double facing = 90 * (std::abs(code) - 1) + (code < 0 ? 45 : 0);
-    return {Radians(placed.m_rotate + buildingRotation + facing), Radians(90 - placed.m_tilt)};
+    const double facing = kRightAngle * (std::abs(code) - 1) + (code < 0 ? kRightAngle / 2 : 0);
+    return {Radians(placed.m_rotate + buildingRotation + facing), Radians(kRightAngle - placed.m_tilt)};
 }
 
 bool IsPhysical(const Layer& layer) {
@@ -155,7 +157,7 @@ Surface PartPlacer::SurfaceOf(const CByggtekData& placed, const CVaggardata& par
     surface.m_deltaU = part.m_deltaU;
     surface.m_leakage = LeaksOutdoorAir(placed.m_boundaryType) ? part.m_infiltration : 0;
     surface.m_givenTemperature = HasGivenTemperature(placed.m_boundaryType) ? placed.m_boundaryTemperature : 0;
-    surface.m_heatLayerShare = placed.m_heatLayerShare / 100;
+    surface.m_heatLayerShare = ShareFromPercent(placed.m_heatLayerShare);
     surface.m_constructionFlag = part.m_constructionFlag;
     return surface;
 }
@@ -301,9 +303,9 @@ bool PartPlacer::PlaceWindow(const CByggtekData& placed, const CWDOPartData& par
     Window window{PlacementOf(placed)};
     window.m_uValue = part.m_uValue;
     window.m_leakageBase = part.m_infiltration;
-    window.m_glassShare = part.m_glassPart / 100;
-    window.m_solarTotal = window.m_glassShare * part.m_solarTransmissionTotal / 100;
-    window.m_solarDirect = window.m_glassShare * part.m_solarTransmissionDirect / 100;
+    window.m_glassShare = ShareFromPercent(part.m_glassPart);
+    window.m_solarTotal = PercentOf(part.m_solarTransmissionTotal, window.m_glassShare);
+    window.m_solarDirect = PercentOf(part.m_solarTransmissionDirect, window.m_glassShare);
     window.m_shading = FindShading(part.m_shadingName);
     if (window.m_shading && window.m_shading->m_aspectRatio < 0 &&
         std::ranges::any_of(window.m_shading->m_devices, IsInUse)) {

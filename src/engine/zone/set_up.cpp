@@ -2,6 +2,7 @@
 #include <ctime>
 
 #include "engine/workspace.h"
+#include "numeric/units.h"
 #include "platform/clock.h"
 
 namespace qel {

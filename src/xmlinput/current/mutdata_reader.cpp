@@ -1,5 +1,6 @@
 #include "xmlinput/current/mutdata_reader.h"
 
+#include "numeric/units.h"
 #include "xmlinput/attributes.h"
 #include "xmlinput/current/elements.h"
 

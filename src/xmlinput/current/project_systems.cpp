@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "numeric/units.h"
 #include "xmlinput/attributes.h"
 #include "xmlinput/current/elements.h"
 #include "xmlinput/current/qutdata_reader.h"
@@ -12,7 +13,6 @@
 namespace qel {
 namespace {
 
-constexpr double kWholePlant = 100;       // %
 constexpr double kShareTolerance = 1e-6;  // %, since decimal shares seldom add up exactly in binary
 
 constexpr Attribute<CHeatpumpData1> kHeatPumpUnitAttributes[] = {
@@ -66,7 +66,7 @@ bool CQutdataReader::ReadHeatPumpsWater(CXmlNode systems) {
         ReadAttributes(element, kHeatPumpUnitAttributes, unit);
         shares += unit.m_effectShare;
     }
-    if (std::abs(shares - kWholePlant) <= kShareTolerance) return true;
+    if (std::abs(shares - kWholePercent) <= kShareTolerance) return true;
     return m_model.Fail(MessageCode::PumpSharesNot100, WithSixDecimals(shares));
 }
 

@@ -1,6 +1,7 @@
 // The frame of the systems file, its options and its operating cases.
 #include "xmlinput/current/sutdata_reader.h"
 
+#include "numeric/units.h"
 #include "xmlinput/attributes.h"
 #include "xmlinput/current/autdata_reader.h"
 #include "xmlinput/current/elements.h"

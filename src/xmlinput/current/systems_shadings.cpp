@@ -15,9 +15,6 @@ constexpr Attribute<CSolskyddsData> kShadingAttributes[] = {
     {"u_value", &CSolskyddsData::m_uValue},
 };
 
-/// In the order of DeviceSide.
-constexpr std::string_view kDevicePrefixes[kDeviceCount] = {"upper", "lower", "right", "left"};
-
 constexpr Attribute<DeviceAngles> kAngleAttributes[] = {
     {"_eth", &DeviceAngles::m_eth},
     {"_thorn", &DeviceAngles::m_thorn},
@@ -41,10 +38,10 @@ constexpr Attribute<ShadingConditions> kConditionAttributes[] = {
 CSolskyddsData ReadSolarShading(CXmlNode element) {
     CSolskyddsData shading;
     ReadAttributes(element, kShadingAttributes, shading);
-    for (int side = 0; side < kDeviceCount; ++side) {
+    for (const DeviceSide side : kDeviceSides) {
         ShadingDevice& device = shading.m_devices[side];
-        ReadPrefixedAttributes(element, kDevicePrefixes[side], kAngleAttributes, device.m_angles);
-        ReadPrefixedAttributes(element, kDevicePrefixes[side], kConditionAttributes, device.m_conditions);
+        ReadPrefixedAttributes(element, kDeviceSideNames[side], kAngleAttributes, device.m_angles);
+        ReadPrefixedAttributes(element, kDeviceSideNames[side], kConditionAttributes, device.m_conditions);
     }
     ReadPrefixedAttributes(element, "transmittance", kConditionAttributes, shading.m_transmittanceConditions);
     ReadPrefixedAttributes(element, "leakage", kConditionAttributes, shading.m_leakageConditions);

@@ -1,4 +1,5 @@
 // The ventilation in the systems file: units that run to a schedule, and extra air for a room that is too warm.
+#include "numeric/units.h"
 #include "xmlinput/attributes.h"
 #include "xmlinput/current/elements.h"
 #include "xmlinput/current/sutdata_reader.h"

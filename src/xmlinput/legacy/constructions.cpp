@@ -1,6 +1,7 @@
 // The materials, walls, windows and shadings of a legacy project.
 #include <utility>
 
+#include "numeric/units.h"
 #include "xmlinput/legacy/legacy_reader.h"
 #include "xmlinput/legacy/search.h"
 

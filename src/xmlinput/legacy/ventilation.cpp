@@ -1,6 +1,7 @@
 // The ventilation unit of a legacy project, its heat recovery, and the extra air against overheating.
 #include <algorithm>
 
+#include "numeric/units.h"
 #include "xmlinput/legacy/legacy_reader.h"
 #include "xmlinput/legacy/search.h"
 

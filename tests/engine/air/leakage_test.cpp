@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/air/wind.h"
+#include "numeric/angles.h"
 #include "numeric/interpolation.h"
 
 namespace qel {

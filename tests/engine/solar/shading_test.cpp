@@ -2,6 +2,7 @@
 
 #include "engine/solar/shading_controls.h"
 #include "engine/solar/shading_geometry.h"
+#include "numeric/angles.h"
 #include "numeric/interpolation.h"
 
 namespace qel {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/solar/planes.h"
+#include "numeric/angles.h"
 #include "numeric/interpolation.h"
 
 namespace qel {

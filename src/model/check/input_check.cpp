@@ -1,8 +1,8 @@
-#include "model/input_check.h"
+#include "model/check/input_check.h"
 
 #include <cmath>
 
-#include "model/findings.h"
+#include "model/check/findings.h"
 
 namespace qel {
 namespace {

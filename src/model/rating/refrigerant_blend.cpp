@@ -1,4 +1,4 @@
-#include "model/refrigerant_blend.h"
+#include "model/rating/refrigerant_blend.h"
 
 #include <cmath>
 

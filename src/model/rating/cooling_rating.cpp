@@ -1,14 +1,14 @@
 // Works out a dx cooling machine's performance tables from its refrigerant.
 #include "model/project_model.h"
-#include "model/refrigerant_blend.h"
+#include "model/rating/refrigerant_blend.h"
 #include "numeric/interpolation.h"
+#include "numeric/units.h"
 
 namespace qel {
 namespace {
 
 /// A refrigerant with a single rating describes the machine itself.
 void TakeTablesAsGiven(const CColdmediadata1& refrigerant, CCoolingequipmentData& machine) {
-    constexpr double kWattsPerKilowatt = 1000;
     machine.m_auxiliaryPower =
         machine.m_includePumpsAndFans ? machine.m_circulationFanPower + machine.m_coldCarrierPumpPower : 0;
     if (refrigerant.m_ratings.empty()) return;

@@ -1,6 +1,6 @@
 // The systems that a zone and a central plant may both have.
-#include "model/findings.h"
-#include "model/input_check.h"
+#include "model/check/findings.h"
+#include "model/check/input_check.h"
 
 namespace qel {
 namespace {

@@ -3,33 +3,23 @@
 #include <cmath>
 #include <span>
 
-#include "model/findings.h"
-#include "model/input_check.h"
+#include "model/check/findings.h"
+#include "model/check/input_check.h"
+#include "numeric/angles.h"
 
 namespace qel {
 namespace {
 
-constexpr double kRightAngle = 90;  // degrees
-
-struct Side {
-    DeviceSide side;
-    const char* word;
-    Resource anglesReversed;
-};
-
-constexpr Side kSides[] = {
-    {kUpper, "upper", Resource::HorizontalDeviceAngles},
-    {kLower, "lower", Resource::HorizontalDeviceAngles},
-    {kRight, "right", Resource::RightDeviceAngles},
-    {kLeft, "left", Resource::LeftDeviceAngles},
-};
+/// By DeviceSide.
+constexpr Resource kAnglesReversed[kDeviceCount] = {Resource::HorizontalDeviceAngles, Resource::HorizontalDeviceAngles,
+                                                    Resource::RightDeviceAngles, Resource::LeftDeviceAngles};
 
 bool EdgeAnglesInOrder(const DeviceAngles& angles) {
     return angles.m_thorn < angles.m_eth;
 }
 
 bool EdgeAnglesInRange(const DeviceAngles& angles) {
-    return angles.m_eth > 0 && angles.m_eth < 2 * kRightAngle && angles.m_thorn > 0 && angles.m_thorn < 2 * kRightAngle;
+    return angles.m_eth > 0 && angles.m_eth < kHalfCircle && angles.m_thorn > 0 && angles.m_thorn < kHalfCircle;
 }
 
 bool EndAnglesInRange(const DeviceAngles& angles) {
@@ -44,10 +34,10 @@ bool ValidInEveryHour(const DeviceAngles& base, std::span<const CScheduleHour> h
     });
 }
 
-void CheckDevice(const CSolskyddsData& shading, const Side& side, const CShadingScheduleTable& schedules,
+void CheckDevice(const CSolskyddsData& shading, DeviceSide side, const CShadingScheduleTable& schedules,
                  const Calendar& calendar, ErrorList& errors) {
-    const auto& [angles, conditions] = shading.m_devices[side.side];
-    if (conditions.InUse() && !EdgeAnglesInOrder(angles)) Report(errors, side.anglesReversed, shading.m_name);
+    const auto& [angles, conditions] = shading.m_devices[side];
+    if (conditions.InUse() && !EdgeAnglesInOrder(angles)) Report(errors, kAnglesReversed[side], shading.m_name);
 
     const std::string& schedule = conditions.m_triggerSchedule;
     if (schedule.empty() || !conditions.m_constrainTriggerSchedule) return;
@@ -58,7 +48,7 @@ void CheckDevice(const CSolskyddsData& shading, const Side& side, const CShading
     } else if (!ValidInEveryHour(angles, std::span(*hours).first(calendar.HoursInYear()))) {
         Report(errors, MessageCode::ScheduledDeviceAngles,
                "The schedule " + schedule + " gives " + shading.m_name + " impossible angles.", schedule,
-               shading.m_name, side.word);
+               shading.m_name, kDeviceSideNames[side]);
     }
 }
 
@@ -78,7 +68,8 @@ void CheckShadings(Building& building, const Calendar& calendar, ErrorList& erro
         if (shading.m_transmittanceConditions.InUse() && shading.m_transmittanceDirect > shading.m_transmittanceTotal) {
             Report(errors, Resource::DirectAboveTotalTransmittance, shading.m_name);
         }
-        for (const Side& side : kSides) CheckDevice(shading, side, building.m_scheduleTable, calendar, errors);
+        for (const DeviceSide side : kDeviceSides)
+            CheckDevice(shading, side, building.m_scheduleTable, calendar, errors);
         if (!AllDevicesInUse(shading, EndAnglesInRange)) Report(errors, Resource::DeviceEndOutOfRange, shading.m_name);
         if (!AllDevicesInUse(shading, EdgeAnglesInRange))
             Report(errors, Resource::DeviceAngleOutOfRange, shading.m_name);

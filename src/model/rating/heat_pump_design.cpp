@@ -3,9 +3,10 @@
 #include <optional>
 
 #include "model/project_model.h"
-#include "model/refrigerant_blend.h"
+#include "model/rating/refrigerant_blend.h"
 #include "numeric/interpolation.h"
 #include "numeric/moist_air.h"
+#include "numeric/units.h"
 
 namespace qel {
 namespace {
@@ -17,7 +18,7 @@ void SetDesignPowers(CHeatpumpData2& type) {
     type.m_designPower = type.m_ratedPower;
     type.m_designHeatOutput = output;
     if (type.m_includePumpsAndFans) {
-        const double heatCarrierPump = output * type.m_heatCarrierPumpQuota / 100;
+        const double heatCarrierPump = PercentOf(type.m_heatCarrierPumpQuota, output);
         type.m_designPower -= type.SourceAuxiliaryShare() * (output - type.m_ratedPower) + heatCarrierPump;
         type.m_designHeatOutput -= heatCarrierPump;
     }
@@ -52,7 +53,7 @@ double ExchangerDifference(const CHeatpumpData2& type) {
 
 /// The highest speed over that of the rating point.
 double TopSpeed(const CHeatpumpData2& type) {
-    return type.m_variableSpeed ? type.m_speedMax / 100 : 1;
+    return type.m_variableSpeed ? ShareFromPercent(type.m_speedMax) : 1;
 }
 
 /// °C to which `airFlow` l/s of exhaust air must be cooled to give `heat` W; none when -20 °C is not enough.
@@ -61,7 +62,7 @@ std::optional<double> ExhaustAirLeavingTemperature(double airFlow, double heat) 
     constexpr double kDewPoint = 5;          // °C
     constexpr double kMoisture = 5.4;        // g/kg
 
-    const double massFlow = airFlow * kNominalAirDensity / 1000;  // kg/s
+    const double massFlow = airFlow * kNominalAirDensity / kLitresPerCubicMetre;  // kg/s
     const double dryHeat = massFlow * kAirSpecificHeat * (kRoomTemperature - kDewPoint);
     if (dryHeat > heat) return kRoomTemperature - heat / (massFlow * kAirSpecificHeat);
 

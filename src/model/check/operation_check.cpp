@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <array>
 
-#include "model/findings.h"
-#include "model/input_check.h"
+#include "model/check/findings.h"
+#include "model/check/input_check.h"
 
 namespace qel {
 namespace {

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/findings.h"
-#include "model/input_check.h"
+#include "model/check/findings.h"
+#include "model/check/input_check.h"
 #include "platform/numbers.h"
 
 namespace qel {
