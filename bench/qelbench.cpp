@@ -72,7 +72,8 @@ Process RunInFreshProcess(const fs::path& folder) {
     int status = 0;
     rusage usage{};
     const bool ended = child > 0 && wait4(child, &status, 0, &usage) == child;
-    return {ended && status == 0, static_cast<double>(usage.ru_maxrss) * 1024 / 1e6};
+    constexpr double kMegabytesPerKibibyte = 1024 / 1e6;
+    return {ended && status == 0, static_cast<double>(usage.ru_maxrss) * kMegabytesPerKibibyte};
 }
 
 /// No file tells the number of rounds, but it is the lowest limit under which the run succeeds.

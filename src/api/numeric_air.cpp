@@ -13,7 +13,8 @@ constexpr double kFanExponent = 0.54;
 
 /// Callers may divide by the pressure differences of an opening with two heights, so those are never quite 0.
 double NotZero(double pressure) {
-    return pressure == 0 ? 1e-25 : pressure;
+    constexpr double kNearlyZero = 1e-25;  // Pa
+    return pressure == 0 ? kNearlyZero : pressure;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "api/numeric_arguments.h"
 #include "model/boundary_type.h"
 #include "numeric/room_walls.h"
+#include "numeric/wall_response.h"
 #include "qel/numeric.h"
 
 using namespace qel;

@@ -16,7 +16,7 @@ constexpr int kMaxHoursPerYear = kMaxDaysPerYear * kHoursPerDay;
 /// One value for each hour index. A common year uses the first 8760.
 using HourlySeries = std::array<double, kMaxHoursPerYear>;
 
-inline HourlySeries Constant(double value) {
+inline HourlySeries InAllHours(double value) {
     HourlySeries series;
     series.fill(value);
     return series;

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "numeric/wall_response.h"
-
 namespace qel {
 
 struct CMaterialdata {

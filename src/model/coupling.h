@@ -106,9 +106,9 @@ struct CoupledZone {
     std::vector<int> m_borderSupplyAirShares;             ///< % of its supply air that comes from each zone
 
     // Written by the zone's calculation, for its neighbours and central plants.
-    HourlySeries m_zoneTemperatureSeries = Constant(20);  ///< °C, of its surfaces
-    HourlySeries m_zoneRoomMoistureSeries{};              ///< g/kg
-    HourlySeries m_exhaustAirToCentralHeatPump{};         ///< m³/h that no heat pump of its own used
+    HourlySeries m_zoneTemperatureSeries = InAllHours(20);  ///< °C, of its surfaces
+    HourlySeries m_zoneRoomMoistureSeries{};                ///< g/kg
+    HourlySeries m_exhaustAirToCentralHeatPump{};           ///< m³/h that no heat pump of its own used
 };
 
 /// A model as the master of a coupled run.

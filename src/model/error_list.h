@@ -58,6 +58,13 @@ struct ErrorList {
     /// Makes it the error text and records it as a message. Returns false.
     bool FailWithText(std::string_view text);
 
+    /// Makes `text` the error text, and records a code in its place. Returns false.
+    template <class... Texts>
+    bool FailWithText(std::string_view text, MessageCode code, const Texts&... args) {
+        SetErrorText(text);
+        return Fail(code, args...);
+    }
+
     bool HasError(MessageCode code) const;
 
     /// Removes the first finding that the zone is airtight, and tells whether there was one.

@@ -68,9 +68,13 @@ struct Results : KeyValues, CalculationSummary {
         m_heatPumpStatus.clear();
     }
 
+    void ClearPeriodResults() {
+        for (auto* list : {&m_dayResults, &m_weekResults, &m_monthResults, &m_periodResults}) list->clear();
+    }
+
     void DeleteCalcObjects() {
         ClearHourResults();
-        for (auto* list : {&m_dayResults, &m_weekResults, &m_monthResults, &m_periodResults}) list->clear();
+        ClearPeriodResults();
     }
 };
 

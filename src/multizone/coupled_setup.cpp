@@ -39,11 +39,11 @@ void ReadCatalogues(const Models& models) {
 
 bool CMultiZoneCalc::ReadZones() {
     for (int zone = 0; zone < ZoneCount(); ++zone) {
-        Report({.message = "Reading zonedata files", .number = zone});
+        ReportProgress({.message = "Reading zonedata files", .number = zone});
         const CZoneDataX& block = m_zones[zone];
         CQEL02Data& model = AppendModel(m_masterModel.m_zoneModels, m_masterModel);
         if (!m_masterModel.IsCoreMode()) {
-            if (!model.LoadProject(block.m_inputFile)) return FailWithText(ErrorInBlock(block));
+            if (!model.LoadProject(block.m_inputFile)) return FailRun(ErrorInBlock(block));
             continue;
         }
         const bool valid = ReadBlock(block.m_inputFile, model) && CheckCoupledZone(model);
@@ -56,11 +56,11 @@ bool CMultiZoneCalc::ReadZones() {
 
 bool CMultiZoneCalc::ReadCentrals() {
     for (int central = 0; central < CentralCount(); ++central) {
-        Report({.message = "Reading supply central files", .number = central});
+        ReportProgress({.message = "Reading supply central files", .number = central});
         const std::string& inputFile = m_centrals[central].m_inputFile;
         CQEL02Data& model = AppendModel(m_masterModel.m_centralModels, m_masterModel);
         if (!m_masterModel.IsCoreMode()) {
-            if (!model.LoadProject(inputFile)) return FailWithText("Error in file " + inputFile);
+            if (!model.LoadProject(inputFile)) return FailRun("Error in file " + inputFile);
             continue;
         }
         const bool valid = ReadBlock(inputFile, model) && model.CheckCentralSystems();
@@ -75,8 +75,8 @@ bool CMultiZoneCalc::ResolveBorders() {
         zone = IndexOf(m_zones, FindLastByName(m_zones, name));
         if (zone != kNoIndex) return true;
         const std::string text = "Zone name " + name + " does not exist.";
-        Report({.message = text});
-        return FailWithText(text);
+        ReportProgress({.message = text});
+        return FailRun(text);
     };
     return std::ranges::all_of(m_borders, [&](CBorderData& border) {
         return resolve(border.m_blockA, border.m_zoneIndexA) && resolve(border.m_blockB, border.m_zoneIndexB);
@@ -89,13 +89,13 @@ bool CMultiZoneCalc::SettleYear() {
     for (const auto& model : m_masterModel.m_centralModels) dayCounts.insert(model->DaysInYear());
     if (dayCounts.size() > 1 && m_masterModel.IsCoreMode()) {
         m_masterModel.AddError(MessageCode::ClimateYearsDiffer);
-        return FailWithText("Number of climate days are different in different zones");
+        return FailRun("Number of climate days are different in different zones");
     }
     return SettlePeriod(m_masterModel, dayCounts.empty() ? m_masterModel.DaysInYear() : *dayCounts.begin());
 }
 
 bool CMultiZoneCalc::BuildBorders() {
-    Report({.message = "Coping building parts from master to zones"});
+    ReportProgress({.message = "Coping building parts from master to zones"});
     std::vector<BorderBuilder> builders;
     builders.reserve(m_zones.size());
     for (const auto& model : m_masterModel.m_zoneModels) builders.emplace_back(m_masterModel, *model);
@@ -105,7 +105,7 @@ bool CMultiZoneCalc::BuildBorders() {
     }
 
     if (m_copyCatalogues) {
-        Report({.message = "Copying catalog data from master to zones"});
+        ReportProgress({.message = "Copying catalog data from master to zones"});
         for (const auto& model : m_masterModel.m_zoneModels) CopyCatalogues(m_masterModel, *model);
     }
     for (CBorderData& border : m_borders) {
@@ -118,18 +118,18 @@ bool CMultiZoneCalc::CheckAirShares() {
     for (const auto& model : m_masterModel.m_zoneModels) {
         const std::vector<int>& shares = model->m_borderSupplyAirShares;
         if (std::accumulate(shares.begin(), shares.end(), 0.0) > kWholePercent) {
-            if (!m_masterModel.IsCoreMode()) return FailWithText("Sum of air parts is more than 100");
+            if (!m_masterModel.IsCoreMode()) return FailRun("Sum of air parts is more than 100");
             return m_masterModel.Fail(MessageCode::AirSharesAbove100, model->m_projectPath);
         }
         if (std::ranges::any_of(shares, [](int share) { return share < 0; })) {
-            return FailWithText("A border gives a negative share of supply air to " + model->m_projectPath);
+            return FailRun("A border gives a negative share of supply air to " + model->m_projectPath);
         }
     }
     return true;
 }
 
 bool CMultiZoneCalc::CheckBlocks() {
-    Report({.message = "Check input data in zones"});
+    ReportProgress({.message = "Check input data in zones"});
     if (!m_masterModel.IsCoreMode()) {
         ReadCatalogues(m_masterModel.m_zoneModels);
         ReadCatalogues(m_masterModel.m_centralModels);
@@ -153,7 +153,7 @@ bool CMultiZoneCalc::CheckBlocks() {
     for (int central = 0; central < CentralCount(); ++central) {
         if (CentralModel(central).CheckCentralSystems()) continue;
         WriteMessages(CentralModel(central));
-        valid = FailWithText(ErrorInBlock(m_centrals[central]));
+        valid = FailRun(ErrorInBlock(m_centrals[central]));
     }
     return valid;
 }
@@ -192,7 +192,7 @@ void CMultiZoneCalc::ResolveCentralLinks() {
 
 void CMultiZoneCalc::SortPriorityLevels() {
     if (m_centrals.empty()) return;
-    Report({.message = "Sort priority levels"});
+    ReportProgress({.message = "Sort priority levels"});
     for (Central& central : m_centrals) central.m_customers = {};
 
     for (int zone = 0; zone < ZoneCount(); ++zone) {
@@ -226,7 +226,7 @@ bool CMultiZoneCalc::CheckPlantClimates() {
         if (plant.m_climateLoaded || !needsWeather) continue;
         plant.AddError(MessageCode::ClimateMissing, plant.m_climateName);
         WriteMessages(plant);
-        return FailWithText(ErrorInBlock(m_centrals[central]));
+        return FailRun(ErrorInBlock(m_centrals[central]));
     }
     return true;
 }

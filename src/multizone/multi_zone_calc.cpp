@@ -96,10 +96,10 @@ bool CMultiZoneCalc::Run() {
 }
 
 bool CMultiZoneCalc::CalculateFirstPass() {
-    Report({.message = kIterating});
+    ReportProgress({.message = kIterating});
     UpdateNeighbourSeries();
     for (int zone = 0; zone < ZoneCount(); ++zone) {
-        Report({.message = kFindingDemand, .number = zone + 1});
+        ReportProgress({.message = kFindingDemand, .number = zone + 1});
         if (!CalculateZoneUnlimited(zone)) return false;
     }
     return true;
@@ -126,10 +126,10 @@ bool CMultiZoneCalc::CalculateRound(int blendStep) {
     }
     for (int zone = 0; zone < ZoneCount(); ++zone) {
         if (!CalculateZone(zone)) return false;
-        Report({.message = kIterating, .zoneModel = &ZoneModel(zone), .round = m_round, .number = zone + 1});
+        ReportProgress({.message = kIterating, .zoneModel = &ZoneModel(zone), .round = m_round, .number = zone + 1});
     }
     m_maxDeviation = LargestBorderDeviation();
-    Report({.message = kIterating, .round = m_round, .deviation = m_maxDeviation});
+    ReportProgress({.message = kIterating, .round = m_round, .deviation = m_maxDeviation});
     return true;
 }
 
@@ -137,7 +137,7 @@ bool CMultiZoneCalc::CalculateDemands(int blendStep) {
     for (int zone = 0; zone < ZoneCount(); ++zone) {
         CQEL02Data& model = ZoneModel(zone);
         model.m_centralSupply.assign(kMaxHoursPerYear, {});
-        Report({.message = kFindingDemand, .zoneModel = &model, .round = m_round, .number = zone + 1});
+        ReportProgress({.message = kFindingDemand, .zoneModel = &model, .round = m_round, .number = zone + 1});
         if (!CalculateZoneUnlimited(zone)) return false;
         BlendDemand(m_zones[zone].m_hourlySeries, model.m_hourResults, blendStep);
     }
@@ -149,7 +149,7 @@ bool CMultiZoneCalc::CalculateZone(int zone) {
     const bool calculated =
         m_engine.Calculate(m_masterModel.m_firstDay, m_masterModel.m_lastDay, model, &m_masterModel);
     WriteMessages(model);
-    return calculated || FailWithText("Error in calculation in " + DescribeBlock(m_zones[zone]));
+    return calculated || FailRun("Error in calculation in " + DescribeBlock(m_zones[zone]));
 }
 
 bool CMultiZoneCalc::CalculateZoneUnlimited(int zone) {
@@ -179,7 +179,7 @@ void CMultiZoneCalc::SupplyFromCentrals() {
         for (int central = 0; central < CentralCount(); ++central) {
             CQEL02Data& plant = CentralModel(central);
             if (phase.service == kCoolingService && !CanCoolCentrally(plant)) continue;
-            Report({.message = phase.message, .round = m_round, .number = central + 1});
+            ReportProgress({.message = phase.message, .round = m_round, .number = central + 1});
             const std::vector<Customer>& customers = m_centrals[central].m_customers[phase.service];
             if (!customers.empty()) phase.supply({plant, customers, m_masterModel.m_firstDay});
         }
@@ -209,11 +209,11 @@ bool CMultiZoneCalc::Complete() {
         SumCentralResults(CentralModel(central), m_centrals[central].m_customers, m_masterModel);
     }
     for (const auto& model : m_masterModel.m_zoneModels) {
-        Report({.message = kIterating,
-                .zoneModel = model.get(),
-                .round = m_round,
-                .deviation = m_maxDeviation,
-                .completed = true});
+        ReportProgress({.message = kIterating,
+                        .zoneModel = model.get(),
+                        .round = m_round,
+                        .deviation = m_maxDeviation,
+                        .completed = true});
     }
     SumZoneResults(m_masterModel);
     if (!CheckAllResults(m_masterModel)) return false;
@@ -230,11 +230,11 @@ void CMultiZoneCalc::ClearLists() {
     m_borderFlowEstimates.clear();
 }
 
-void CMultiZoneCalc::Report(const MultiZoneProgress& progress) const {
+void CMultiZoneCalc::ReportProgress(const MultiZoneProgress& progress) const {
     if (m_progressCallback) m_progressCallback(progress);
 }
 
-bool CMultiZoneCalc::FailWithText(const std::string& text) {
+bool CMultiZoneCalc::FailRun(const std::string& text) {
     m_masterModel.m_messages.push_back(text);
     return m_masterModel.m_mode != Mode::Interactive && m_masterModel.Fail(MessageCode::FreeText, text);
 }

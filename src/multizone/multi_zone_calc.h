@@ -84,10 +84,10 @@ private:
     CQEL02Data& ZoneModel(int zone) const { return *m_masterModel.m_zoneModels[zone]; }
     CQEL02Data& CentralModel(int central) const { return *m_masterModel.m_centralModels[central]; }
 
-    void Report(const MultiZoneProgress& progress) const;
+    void ReportProgress(const MultiZoneProgress& progress) const;
 
     /// Records a text on the master, for the messages file and for people. Returns false.
-    bool FailWithText(const std::string& text);
+    bool FailRun(const std::string& text);
 
     CQEL02Data& m_masterModel;
     CBerakning m_engine;

@@ -82,7 +82,7 @@ bool CZutdataReader::Read() {
     m_root = m_xml.FindElement("zutdata");
     if (!m_root) return m_model.Fail(MessageCode::MissingElement, "zutdata");
 
-    const bool coupled = static_cast<bool>(Find("thermal_block_connections"));
+    const bool coupled = static_cast<bool>(FindInRun("thermal_block_connections"));
     if (!ReadIo(coupled) || !ReadOptions() || !ReadVersion() || !ReadSystemBlocks()) return false;
     if (!coupled) return ReadSeparateBlocks();
 
@@ -93,7 +93,7 @@ bool CZutdataReader::Read() {
 }
 
 bool CZutdataReader::ReadIo(bool coupled) {
-    const CXmlNode io = Find("io");
+    const CXmlNode io = FindInRun("io");
     if (!io) return !coupled || m_model.Fail(MessageCode::MissingElement, "io");
     m_model.m_logPath = io.GetAttribute("log");
     if (!coupled) return m_model.Fail(MessageCode::UnexpectedElement, "io", kSource);
@@ -105,7 +105,7 @@ bool CZutdataReader::ReadIo(bool coupled) {
 }
 
 bool CZutdataReader::ReadOptions() {
-    const CXmlNode options = Find("options");
+    const CXmlNode options = FindInRun("options");
     if (const int rounds = ReadInteger(options, "max_iterations"); rounds > 0) m_multiZone.m_maxIterations = rounds;
 
     int latestDay = kMaxDaysPerYear;
@@ -120,16 +120,16 @@ bool CZutdataReader::ReadOptions() {
 }
 
 bool CZutdataReader::ReadVersion() {
-    const CXmlNode version = Find("version");
+    const CXmlNode version = FindInRun("version");
     if (!version) return m_model.Fail(MessageCode::MissingVersion, kSource);
     m_model.m_inputFormatVersion = ReadInteger(version, "value");
     return m_model.m_inputFormatVersion == kInputFormatVersion || m_model.Fail(MessageCode::WrongVersion, kSource);
 }
 
 bool CZutdataReader::ReadSystemBlocks() {
-    const CXmlNode container = Find("system_blocks");
+    const CXmlNode container = FindInRun("system_blocks");
     if (!container) return true;
-    for (const CXmlNode node : CXmlFile::FindElementFrom(container, "system_block").WithSiblings()) {
+    for (const CXmlNode node : Find(container, "system_block").WithSiblings()) {
         CZoneDataX block;
         ReadAttributes(node, kBlockAttributes, block);
         if (!m_systemBlocks.insert(block.m_name).second) {
@@ -141,7 +141,7 @@ bool CZutdataReader::ReadSystemBlocks() {
 }
 
 bool CZutdataReader::ReadSeparateBlocks() {
-    const std::vector<CXmlNode> blocks = Find("thermal_block").WithNamesakes();
+    const std::vector<CXmlNode> blocks = FindInRun("thermal_block").WithNamesakes();
     bool succeeded = blocks.empty() || ReadBlock(blocks.front().GetAttribute("input"), m_model);
     for (size_t i = 1; i < blocks.size(); ++i) {
         succeeded = CalculateSeparateBlock(blocks[i].GetAttribute("input"), m_model) && succeeded;
@@ -152,7 +152,7 @@ bool CZutdataReader::ReadSeparateBlocks() {
 }
 
 bool CZutdataReader::ReadThermalBlocks() {
-    for (const CXmlNode node : CXmlFile::FindElementFrom(Find("thermal_blocks"), "thermal_block").WithSiblings()) {
+    for (const CXmlNode node : Find(FindInRun("thermal_blocks"), "thermal_block").WithSiblings()) {
         CZoneDataX block = ReadThermalBlock(node);
         for (const CentralLink& link : block.m_links) {
             if (!link.m_central.empty() && !m_systemBlocks.contains(link.m_central)) {
@@ -168,7 +168,7 @@ bool CZutdataReader::ReadThermalBlocks() {
 }
 
 bool CZutdataReader::ReadConnections() {
-    const CXmlNode first = CXmlFile::FindElementFrom(m_xml.FindElement("thermal_block_connections"), "border");
+    const CXmlNode first = Find(m_xml.FindElement("thermal_block_connections"), "border");
     if (!first) return m_model.Fail(MessageCode::NoBorder, kSource);
     for (const CXmlNode node : first.WithSiblings()) {
         CBorderData& border = m_model.m_borders.emplace_back();

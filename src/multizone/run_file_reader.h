@@ -32,7 +32,7 @@ private:
     bool ReadConnections();
     bool CalculateCoupledBlocks();
 
-    CXmlNode Find(std::string_view name) const { return m_xml.FindElement(name, m_root); }
+    CXmlNode FindInRun(std::string_view name) const { return m_xml.FindElement(name, m_root); }
 
     const CXmlFile& m_xml;
     CXmlNode m_root;

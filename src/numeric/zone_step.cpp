@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "numeric/moist_air.h"
 #include "numeric/units.h"
 
 namespace qel {

@@ -60,12 +60,12 @@ private:
 
 /// Appends up to `count` records, and reports the line at which an unfinished one is dropped.
 template <class Record>
-void ReadRecords(ErrorList& model, std::string_view fileName, CatalogueLines& lines, int count,
+void ReadRecords(ErrorList& errors, std::string_view fileName, CatalogueLines& lines, int count,
                  std::vector<Record>& records, Record (*read)(CatalogueLines&)) {
     for (int i = 0; i < count; ++i) {
         Record record = read(lines);
         if (!lines.Good()) {
-            model.FailWithText(
+            errors.FailWithText(
                 Substitute("Error in file: %s, line %d", {std::string(fileName), FormatInt(lines.LineNumber())}));
             return;
         }
@@ -163,6 +163,7 @@ constexpr TypeWord kTypeWords[] = {
     {BoundaryType::OutdoorTemperature, Resource::OutdoorTemperature},
 };
 
+/// The type table has words for this many neighbouring zones.
 constexpr int kNamedNeighbours = 20;
 
 }  // namespace

@@ -40,9 +40,9 @@ std::string ErrorInFile(const fs::path& file, std::string_view fault) {
     return "Error in file: " + file.string() + "\n" + std::string(fault);
 }
 
-FileContents ReadCandidate(ErrorList& model, const fs::path& file) {
+FileContents ReadCandidate(ErrorList& errors, const fs::path& file) {
     FileContents contents = ReadFile(file.native());
-    if (!contents) model.AddMessage(model.ResourceText(Resource::ClimateMissing, {file.stem().string()}));
+    if (!contents) errors.AddMessage(errors.ResourceText(Resource::ClimateMissing, {file.stem().string()}));
     return contents;
 }
 

@@ -209,6 +209,7 @@ void ConvertReports(StoredValues& stored, int version) {
             for (CustomReportItem& item : report.m_items) item.m_doubleValue = item.m_intValue;
         }
     }
+    // Version 505 added one exportable value, and 508 two more.
     if (version >= 502 && version < 505) ShiftValueExports(stored, 46, 1);
     if (version >= 502 && version < 508) ShiftValueExports(stored, 48, 2);
 }

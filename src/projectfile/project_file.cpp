@@ -20,8 +20,9 @@ struct Header {
 };
 
 void TransferHeader(Archive& ar, Header& header) {
-    ar.FixedText(header.signature, 16, Trimmed::None);
-    ar.FixedText(header.variant, 8, Trimmed::None);
+    constexpr size_t kSignatureWidth = 16, kVariantWidth = 8;  // bytes
+    ar.FixedText(header.signature, kSignatureWidth, Trimmed::None);
+    ar.FixedText(header.variant, kVariantWidth, Trimmed::None);
     ar(header.version);
     ar.Reserved<char>(6);  // the version's upper half, and two bytes that nothing uses
     ar.SetVersion(header.version);
@@ -64,13 +65,13 @@ void TransferBody(Archive& ar, const Header& header, CQEL02Data& model, OldRecor
 }
 
 /// Damage is named for the next tag, where the reader is found to be out of step, or else for the end of the file.
-bool FailAsCorrupt(ErrorList& model, std::string_view missedTag) {
+bool FailAsCorrupt(ErrorList& errors, std::string_view missedTag) {
     const std::string_view place = missedTag.empty() ? kTrailer : missedTag == "TITLE" ? "Title" : missedTag;
     const std::string text = "Corrupt input file at " + std::string(place);
-    if (model.m_mode != Mode::Interactive || (place != "COOLINGEQUIPMENT" && place != "SOLARCOLLECTOR")) {
-        return model.FailWithText(text);
+    if (errors.m_mode != Mode::Interactive || (place != "COOLINGEQUIPMENT" && place != "SOLARCOLLECTOR")) {
+        return errors.FailWithText(text);
     }
-    model.SetErrorText(text);
+    errors.SetErrorText(text);
     CoreSettings().m_messageBox(text, Buttons::Ok);
     return false;
 }

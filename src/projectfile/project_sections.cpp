@@ -7,6 +7,13 @@
 namespace qel {
 namespace {
 
+// Bytes of the texts in files that give each a field of fixed width.
+constexpr size_t kBuildingNameWidth = 35;
+constexpr size_t kDescriptionWidth = 31;
+constexpr size_t kShortTextWidth = 10;
+constexpr size_t kLongTextWidth = 256;
+constexpr size_t kDateWidth = 12;
+constexpr size_t kClimateNameWidth = 40;
 constexpr size_t kPathWidth = 200;
 constexpr size_t kReportTextWidth = 40;
 
@@ -16,7 +23,7 @@ void Elements(Archive& ar, std::span<int> values, std::initializer_list<int> ord
 }
 
 void TransferBuildingAndSite(Archive& ar, CQEL02Data& model) {
-    ar.Text(model.m_climateName, 40, Trimmed::None);
+    ar.Text(model.m_climateName, kClimateNameWidth, Trimmed::None);
     ar(model.m_buildingRotation, model.m_summaryVariant, model.m_apartments);
     if (ar.Since(410)) ar(model.m_genericInt13);
     ar(model.m_buildingVolume, model.m_heatedArea, model.m_genericInt14, model.m_solarReflection);
@@ -130,12 +137,12 @@ void TransferValueExport(Archive& ar, CValueexportData& value) {
 }  // namespace
 
 void TransferTitle(Archive& ar, Title& title) {
-    ar.Text(title.m_buildingName, 35);
-    ar.Text(title.m_description, 31);
-    if (ar.Before(413)) ar.FixedText(title.m_titleText2, 256);
+    ar.Text(title.m_buildingName, kBuildingNameWidth);
+    ar.Text(title.m_description, kDescriptionWidth);
+    if (ar.Before(413)) ar.FixedText(title.m_titleText2, kLongTextWidth);
     if (ar.Since(413)) ar.CountedBytes(title.m_titleText2);
-    ar.Text(title.m_titleText1, 10);
-    ar.Text(title.m_titleDate, 12);
+    ar.Text(title.m_titleText1, kShortTextWidth);
+    ar.Text(title.m_titleDate, kDateWidth);
 }
 
 void TransferGeneric(Archive& ar, CQEL02Data& model) {

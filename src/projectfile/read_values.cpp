@@ -1,5 +1,4 @@
 // The rules that hold for the values of a packed project file whatever its version.
-#include <algorithm>
 
 #include "platform/text.h"
 #include "projectfile/conversions.h"

@@ -42,6 +42,10 @@ void WriteAttributes(auto& xml, std::span<const ResultAttribute> attributes, con
     for (const ResultAttribute& attribute : attributes) xml.Attribute(attribute.name, attribute.value(record));
 }
 
+void WriteEnergyResultAttributes(auto& xml, const CEnergiResultat& record) {
+    WriteAttributes(xml, ValueAttributes(), record);
+}
+
 void WriteTitleTexts(auto& xml, const Title& title) {
     xml.StartElement("basic");
     xml.Attribute("owner", title.m_basicData.m_owner);
@@ -83,7 +87,7 @@ void WriteValueBlock(auto& xml, const ValueBlock& block, const Results& results)
         if (!xml.Good()) return;
         xml.StartElement("values");
         xml.Attribute(block.counterName, block.counter(record));
-        WriteAttributes(xml, ValueAttributes(), record);
+        WriteEnergyResultAttributes(xml, record);
         xml.EndElement();
     }
     xml.EndElement();

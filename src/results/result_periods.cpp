@@ -46,7 +46,7 @@ void CQEL02Data::AppendDayResults() {
 
 void CQEL02Data::BuildPeriodResults() {
     if (m_keepAllHours) {
-        m_dayResults.clear();
+        ClearPeriodResults();
         AppendDayResults();
     }
     m_weekResults = CombineDays(m_dayResults, &CEnergiResultat::m_week, [this](int day) { return WeekOfDay(day); });

@@ -11,7 +11,6 @@
 #include <type_traits>
 #include <variant>
 
-#include "numeric/moist_air.h"
 #include "numeric/units.h"
 #include "platform/numbers.h"
 #include "xmlinput/xml_file.h"

@@ -186,7 +186,6 @@ bool CXmlFile::Load(std::string_view path) {
         m_failure = "The file's entities expand to too much text";
         return false;
     }
-    m_fileName = path;
     return true;
 }
 

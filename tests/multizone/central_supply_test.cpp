@@ -87,9 +87,9 @@ TEST_F(CentralSupplyTest, AnExhaustAirPumpWorksWithTheZonesAirMixed) {
     test::UseHeatPump(*m_plant, "exhaust");
     m_plant->m_heaterPumpQuota = 10;
     AddZone(0, {.m_heatingRoom = 1, .m_averageTemperature = 22, .m_roomMoisture = 4}).m_exhaustAirToCentralHeatPump =
-        Constant(50);
+        InAllHours(50);
     AddZone(0, {.m_heatingRoom = 3, .m_averageTemperature = 14, .m_roomMoisture = 8}).m_exhaustAirToCentralHeatPump =
-        Constant(150);
+        InAllHours(150);
     SupplyHeatPumpHeat(Network());
 
     const HeatPumpDemand asOneZone{

@@ -1,4 +1,5 @@
 #include "support/house.h"
+#include "numeric/wall_response.h"
 
 #include <utility>
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/workspace.h"
+#include "numeric/moist_air.h"
 
 namespace qel {
 

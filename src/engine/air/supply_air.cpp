@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "numeric/moist_air.h"
 #include "numeric/units.h"
 
 namespace qel {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "numeric/moist_air.h"
 #include "numeric/units.h"
 
 namespace qel {
@@ -156,9 +157,9 @@ void VentilationSchedules::ExpandVentilationSchedules(const CQEL02Data& model, c
 
 void VentilationSchedules::ExpandDay(const CQEL02Data& model, const CQEL02Data* master, int day) {
     m_totals = {};
-    for (size_t u = 0; u < m_units.size(); ++u) {
-        if (!m_units[u].hourSet) continue;
-        UnitExpansion(model, master, model.m_ventilationUnits[u], *this).ExpandVentilationDay(m_units[u], day);
+    for (size_t unit = 0; unit < m_units.size(); ++unit) {
+        if (!m_units[unit].hourSet) continue;
+        UnitExpansion(model, master, model.m_ventilationUnits[unit], *this).ExpandVentilationDay(m_units[unit], day);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/air/ventilation_unit.h"
 #include "model/project_model.h"
+#include "numeric/air_balance.h"
 
 namespace qel {
 

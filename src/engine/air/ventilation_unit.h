@@ -1,8 +1,6 @@
 #pragma once
 
 #include "model/ventilation.h"
-#include "numeric/air_balance.h"
-#include "numeric/moist_air.h"
 #include "numeric/units.h"
 
 namespace qel {

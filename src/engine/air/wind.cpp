@@ -1,7 +1,6 @@
 #include "engine/air/wind.h"
 
 #include <algorithm>
-#include <cmath>
 #include <span>
 
 #include "numeric/angles.h"

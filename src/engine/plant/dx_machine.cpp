@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numeric/moist_air.h"
 #include "numeric/units.h"
 
 namespace qel {

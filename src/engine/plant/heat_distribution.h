@@ -3,7 +3,6 @@
 
 #include "engine/air/heat_recovery.h"
 #include "engine/plant/heat_pump_plant.h"
-#include "engine/plant/solar_collector.h"
 #include "engine/zone/heat_layers.h"
 
 namespace qel {

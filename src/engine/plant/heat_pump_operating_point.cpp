@@ -5,7 +5,6 @@
 #include <initializer_list>
 #include <optional>
 
-#include "numeric/interpolation.h"
 #include "numeric/moist_air.h"
 
 namespace qel {
@@ -65,7 +64,8 @@ bool Meets(std::initializer_list<double> machine, double a, double b) {
     return lowest > 0 && lowest <= std::max(a, b) && highest >= std::min(a, b);
 }
 
-/// A machine at one speed between its source and its sink.
+/// A machine at one speed between its source and its sink. As in all its tables, `j` counts along the source axis
+/// and `i` along the sink axis.
 struct Balance {
     const CHeatpumpData2& type;
     const SourceSide& source;
@@ -88,18 +88,22 @@ bool MayUseSourceInterval(const Balance& balance, int j) {
     return balance.source.isExhaustAir ? axis[j] < axis[j + 1] : axis[j] <= evaporating && evaporating < axis[j + 1];
 }
 
-bool MayBalanceIn(const Balance& b, Cell cell) {
+bool MayBalanceIn(const Balance& machine, Cell cell) {
     const auto [j, i] = cell;
-    const AxisValues& air = b.source.airHeat;
-    const AxisValues& water = b.sink.waterHeat;
-    if (!b.sink.hasFlow) {
-        return b.source.isExhaustAir ? Meets({b.Evaporator(j, i), b.Evaporator(j + 1, i)}, air[j], air[j + 1])
-                                     : b.Evaporator(j, i) > 0 && b.Evaporator(j + 1, i) > 0;
+    const AxisValues& air = machine.source.airHeat;
+    const AxisValues& water = machine.sink.waterHeat;
+    if (!machine.sink.hasFlow) {
+        return machine.source.isExhaustAir
+                   ? Meets({machine.Evaporator(j, i), machine.Evaporator(j + 1, i)}, air[j], air[j + 1])
+                   : machine.Evaporator(j, i) > 0 && machine.Evaporator(j + 1, i) > 0;
     }
-    if (!b.source.isExhaustAir) return Meets({b.Condenser(j, i), b.Condenser(j, i + 1)}, water[i], water[i + 1]);
-    return Meets({b.Condenser(j, i), b.Condenser(j, i + 1), b.Condenser(j + 1, i), b.Condenser(j + 1, i + 1)}, water[i],
-                 water[i + 1]) &&
-           Meets({b.Evaporator(j, i), b.Evaporator(j, i + 1), b.Evaporator(j + 1, i), b.Evaporator(j + 1, i + 1)},
+    if (!machine.source.isExhaustAir)
+        return Meets({machine.Condenser(j, i), machine.Condenser(j, i + 1)}, water[i], water[i + 1]);
+    return Meets({machine.Condenser(j, i), machine.Condenser(j, i + 1), machine.Condenser(j + 1, i),
+                  machine.Condenser(j + 1, i + 1)},
+                 water[i], water[i + 1]) &&
+           Meets({machine.Evaporator(j, i), machine.Evaporator(j, i + 1), machine.Evaporator(j + 1, i),
+                  machine.Evaporator(j + 1, i + 1)},
                  air[j], air[j + 1]);
 }
 

@@ -129,7 +129,7 @@ HeatPumpOutput WaterCircuitHour(const CQEL02Data& model, const CurrentHour& now,
 HeatPumpOutput HeatPumpPlantHour(const CQEL02Data& model, const CurrentHour& now, const HeatPumpDemand& demand) {
     HeatPumpOutput output = model.m_heatPumpUnits.empty() ? HeatPumpOutput{.exhaustAirLeft = demand.exhaustAirFlow}
                                                           : WaterCircuitHour(model, now, demand);
-    if (model.m_chosenHeatPumpIndex >= 0 && demand.airBorne > 0) {
+    if (model.m_chosenHeatPumpIndex != kNoIndex && demand.airBorne > 0) {
         output.airBorne = AirToAirHour(model.m_heatPumpTypes.at(model.m_chosenHeatPumpIndex), now, demand);
     }
     return output;

@@ -58,8 +58,9 @@ private:
     }
 
     void EvaluateHeating(double speed) {
+        constexpr int kCondensingIgnoresFlow = 1;
         const HeatPumps& plant = m_conditions.model;
-        const bool ignoresFlow = plant.m_heatPumpPlantFlag && plant.m_heatPumpPlantInt == 1;
+        const bool ignoresFlow = plant.m_heatPumpPlantFlag && plant.m_heatPumpPlantInt == kCondensingIgnoresFlow;
         const double flow = ignoresFlow ? 0 : PercentOf(m_unit.m_effectShare, m_heatingWater.flow);
         m_heating = Evaluate({m_heatingWater.temperatures, flow}, speed);
     }

@@ -40,7 +40,7 @@ public:
 
 private:
     static constexpr double kCoefficient = 8.29;             // W/m²K, to the room
-    static constexpr double kCapacity = 0.006 * 2500 * 750;  // J/m²K
+    static constexpr double kCapacity = 0.006 * 2500 * 750;  // J/m²K: m × kg/m³ × J/kgK
 
     double m_timeStep;
     double m_decay;

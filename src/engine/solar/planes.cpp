@@ -33,7 +33,7 @@ Horizon::Horizon(const ByDirection& degrees) {
     }
 }
 
-double Horizon::InFrontOf(double azimuth) const {
+double Horizon::HorizonFactor(double azimuth) const {
     double sum = 0;
     int count = 0;
     for (int sector = 0; sector < kHoursPerDay; ++sector) {
@@ -73,7 +73,7 @@ size_t Planes::Add(const Orientation& orientation) {
 
     const Angle azimuth(orientation.azimuth);
     const Angle tilt(orientation.tilt);
-    const double frontHorizon = m_horizon.InFrontOf(azimuth.radians);
+    const double frontHorizon = m_horizon.HorizonFactor(azimuth.radians);
     m_planes.push_back({
         .orientation = orientation,
         .normal = NormalOf(tilt, azimuth),

@@ -17,8 +17,8 @@ public:
     /// Its height where the sun is taken to stand in an hour: at the azimuth of the hour angle.
     double OfHour(int hour) const { return m_horizonProfile[hour - 1]; }
 
-    /// Its mean height over the half circle in front of a plane.
-    double InFrontOf(double azimuth) const;
+    /// Its mean height over the half circle in front of a plane, by which the plane's view of the sky is cut.
+    double HorizonFactor(double azimuth) const;
 
     double Mean() const;
 

@@ -16,8 +16,9 @@ double CosIncidence(const Angle& altitude, const Angle& relativeAzimuth, const A
 }  // namespace
 
 double Cotangent(double radians) {
+    constexpr double kAsGoodAsInfinite = 1e20;
     const Angle angle(radians);
-    return angle.sin == 0 ? 1e20 : angle.cos / angle.sin;
+    return angle.sin == 0 ? kAsGoodAsInfinite : angle.cos / angle.sin;
 }
 
 Point ShadowPointOnPlane(const Angle& altitude, const Angle& relativeAzimuth, const Angle& tilt) {

@@ -12,7 +12,7 @@
 
 namespace qel {
 
-/// 1e20 where the sine is 0.
+/// Huge, but finite, where the sine is 0.
 double Cotangent(double radians);
 
 /// How far from its foot the shadow of a pin falls that stands one unit out of a plane. The light's azimuth is

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "numeric/angles.h"
-#include "numeric/interpolation.h"
-#include "numeric/moist_air.h"
 #include "numeric/units.h"
 
 namespace qel {

@@ -36,7 +36,8 @@ double ClearSkyBeam(const Sun& sun) {
 
 double Declination(int day, int daysInYear) {
     constexpr int kSpringEquinox = 81;
-    return Radians(23.45) * std::sin(2 * kPi * (day - kSpringEquinox) / daysInYear);
+    constexpr double kAxialTilt = 23.45;  // degrees
+    return Radians(kAxialTilt) * std::sin(2 * kPi * (day - kSpringEquinox) / daysInYear);
 }
 
 double HourAngle(int hour) {

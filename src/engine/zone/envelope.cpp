@@ -5,6 +5,7 @@
 
 #include "engine/zone/placed_parts.h"
 #include "numeric/interpolation.h"
+#include "numeric/moist_air.h"
 #include "numeric/room_walls.h"
 
 namespace qel {
@@ -124,8 +125,8 @@ bool BuildNetwork(CQEL02Data& model, Envelope& envelope) {
     };
     if (!walls.valid || envelope.m_network.m_roomCouplingResistance <= 0 ||
         std::ranges::any_of(envelope.m_surfaces, overConducts)) {
-        model.SetErrorText("Error: To high thermal conductace i some building parts.");
-        return model.Fail(MessageCode::ConductanceTooHigh);
+        return model.FailWithText("Error: To high thermal conductace i some building parts.",
+                                  MessageCode::ConductanceTooHigh);
     }
     return true;
 }

@@ -4,8 +4,8 @@
 #include <span>
 
 #include "numeric/interpolation.h"
-#include "numeric/moist_air.h"
 #include "numeric/units.h"
+#include "numeric/wall_response.h"
 
 namespace qel {
 namespace {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/workspace.h"
+#include "numeric/moist_air.h"
 #include "numeric/units.h"
 
 namespace qel {

@@ -10,6 +10,7 @@
 #include "engine/current_hour.h"
 #include "engine/plant/fuel_heater.h"
 #include "engine/plant/heat_distribution.h"
+#include "engine/plant/solar_collector.h"
 #include "engine/plant/water_cooling.h"
 #include "engine/zone/operation_schedule.h"
 

@@ -7,6 +7,7 @@
 #include "numeric/angles.h"
 #include "numeric/interpolation.h"
 #include "numeric/units.h"
+#include "numeric/wall_response.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -127,12 +128,13 @@ private:
     bool AddWindow(const CByggtekData& placed, Window window);
     const CSolskyddsData* FindShading(std::string_view name);
 
-    bool Fail(const CByggtekData& placed, const std::string& fault) {
+    bool FailPart(const CByggtekData& placed, const std::string& fault) {
         return m_model.FailWithText("The building part \"" + placed.m_partName + "\" " + fault + ".");
     }
 
     bool HasSoil(const CByggtekData& placed) {
-        return !IsGround(placed.m_boundaryType) || m_soil > 0 || Fail(placed, "lies against an unknown type of soil");
+        return !IsGround(placed.m_boundaryType) || m_soil > 0 ||
+               FailPart(placed, "lies against an unknown type of soil");
     }
 
     CQEL02Data& m_model;
@@ -183,10 +185,10 @@ void PartPlacer::AppendLayers(Surface& surface, const CVaggardata& wall) const {
 bool PartPlacer::PrepareFarSide(CByggtekData& placed) {
     const BoundaryType type = placed.m_boundaryType;
     if (type < BoundaryType::SouthEast || type == BoundaryType::Unknown || type == BoundaryType::Internal) {
-        return Fail(placed, "has the invalid orientation " + FormatInt(static_cast<int>(type)));
+        return FailPart(placed, "has the invalid orientation " + FormatInt(static_cast<int>(type)));
     }
     if (m_master && IsNeighbour(type) && !NeighbourSeries(m_master, type)) {
-        return Fail(placed, "borders on a zone that the run does not have");
+        return FailPart(placed, "borders on a zone that the run does not have");
     }
     if (IsGround(type)) placed.m_groundLayer = GroundLayerThickness(type);
     return HasSoil(placed);
@@ -194,10 +196,10 @@ bool PartPlacer::PrepareFarSide(CByggtekData& placed) {
 
 bool PartPlacer::AddSurface(const CByggtekData& placed, Surface surface, std::vector<Surface>& list) {
     if (!std::ranges::all_of(surface.m_layers, IsPhysical)) {
-        return Fail(placed, "has a layer with an impossible thickness or material");
+        return FailPart(placed, "has a layer with an impossible thickness or material");
     }
     if (placed.m_heatLayerShare != 0) {
-        if (!(placed.m_heatLayerShare > 0)) return Fail(placed, "has a negative heat-layer share");
+        if (!(placed.m_heatLayerShare > 0)) return FailPart(placed, "has a negative heat-layer share");
         if (!surface.m_heatLayer) {
             return m_model.Fail(MessageCode::ShareWithoutHeatLayer, placed.m_name, placed.m_partName);
         }
@@ -238,7 +240,7 @@ bool PartPlacer::PlaceInternalWall(const CByggtekData& placed, const CVaggardata
 /// A two- or three-dimensional part with mass.
 bool PartPlacer::PlaceDetail(CByggtekData& placed, CVaggardata& part, double shellAreaPerUnit) {
     if (!PrepareFarSide(placed)) return false;
-    if (!ScaleEquivalentLayers(part)) return Fail(placed, "has an impossible conductance, area or set of layers");
+    if (!ScaleEquivalentLayers(part)) return FailPart(placed, "has an impossible conductance, area or set of layers");
 
     Surface surface = SurfaceOf(placed, part, placed.m_area * part.m_area);
     if (placed.m_groundLayer > 0) {
@@ -271,8 +273,9 @@ bool PartPlacer::Place2DPart(CByggtekData& placed, C2DPartData& part) {
 
     const BoundaryType type = placed.m_boundaryType;
     if (!FacesOpenAir(type) && !IsGround(type)) {
-        m_model.SetErrorText(m_model.ResourceText(Resource::InvalidDetailOrientation, {m_model.TypeNameFromId(type)}));
-        return m_model.Fail(MessageCode::InvalidOrientation);
+        const std::string text =
+            m_model.ResourceText(Resource::InvalidDetailOrientation, {m_model.TypeNameFromId(type)});
+        return m_model.FailWithText(text, MessageCode::InvalidOrientation);
     }
     Window window{PlacementOf(placed)};
     window.m_lowestLevel = window.m_highestLevel = 0;
@@ -297,8 +300,8 @@ const CSolskyddsData* PartPlacer::FindShading(std::string_view name) {
 bool PartPlacer::PlaceWindow(const CByggtekData& placed, const CWDOPartData& part) {
     const BoundaryType type = placed.m_boundaryType;
     if (!FacesOpenAir(type) && !IsGround(type) && type != BoundaryType::OutdoorTemperature) {
-        m_model.SetErrorText("Invalid orientation");
-        return m_model.Fail(MessageCode::InvalidOrientation, m_model.TypeNameFromId(type));
+        return m_model.FailWithText("Invalid orientation", MessageCode::InvalidOrientation,
+                                    m_model.TypeNameFromId(type));
     }
     Window window{PlacementOf(placed)};
     window.m_uValue = part.m_uValue;
@@ -309,7 +312,7 @@ bool PartPlacer::PlaceWindow(const CByggtekData& placed, const CWDOPartData& par
     window.m_shading = FindShading(part.m_shadingName);
     if (window.m_shading && window.m_shading->m_aspectRatio < 0 &&
         std::ranges::any_of(window.m_shading->m_devices, IsInUse)) {
-        return Fail(placed, "has a shading with a negative aspect ratio");
+        return FailPart(placed, "has a shading with a negative aspect ratio");
     }
     if (InClimateShell(type) && part.m_uValue != 0) m_model.m_climateShellArea += placed.m_area;
     return AddWindow(placed, window);

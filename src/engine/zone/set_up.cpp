@@ -2,6 +2,8 @@
 #include <ctime>
 
 #include "engine/workspace.h"
+#include "numeric/air_balance.h"
+#include "numeric/moist_air.h"
 #include "numeric/units.h"
 #include "platform/clock.h"
 

@@ -3,7 +3,6 @@
 
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "model/error_list.h"
 #include "platform/text.h"

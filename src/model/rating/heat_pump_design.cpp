@@ -79,7 +79,7 @@ std::optional<double> ExhaustAirLeavingTemperature(double airFlow, double heat) 
 /// °C. Water leaves a condenser closer to the condensing temperature by exp(-rise / difference) than it entered.
 double DesignCondensingTemperature(const CHeatpumpData2& type, double difference) {
     if (type.m_energySource == HeatSource::AirToAir) return type.m_warmSideTemperature + difference;
-    const double rise = type.m_standard == RatingStandard::Rise5K ? 5 : 20;
+    const double rise = type.m_standard == RatingStandard::Rise5K ? 5 : 20;  // K
     const double approach = std::exp(-rise / difference);
     return (type.m_warmSideTemperature - approach * (type.m_warmSideTemperature - rise)) / (1 - approach);
 }

@@ -1,6 +1,7 @@
 #include "xmlinput/current/mutdata_reader.h"
 
 #include "numeric/units.h"
+#include "numeric/wall_response.h"
 #include "xmlinput/attributes.h"
 #include "xmlinput/current/elements.h"
 
@@ -34,7 +35,7 @@ constexpr Attribute<CWDOPartData> kWindowAttributes[] = {
 };
 
 /// m²K/W. A heat layer may have neither thickness nor conductivity.
-double LayerResistance(double thickness, double conductivity) {
+double ResistanceOfLayer(double thickness, double conductivity) {
     return thickness == 0 ? 0 : thickness / conductivity;
 }
 
@@ -42,7 +43,14 @@ double LayerResistance(double thickness, double conductivity) {
 
 bool CMutdataReader::Read(std::string_view path) {
     const CXmlNode root = OpenDocument(m_xmlFile, path, "mutdata", m_model);
-    if (!root || !CheckVersion(root, ReportVersion::Expected, m_model)) return false;
+    return root && ReadRoot(root);
+}
+
+bool CMutdataReader::ReadRoot(CXmlNode root) {
+    return CheckVersion(root, ReportVersion::Expected, m_model) && ReadBuildingParts(root);
+}
+
+bool CMutdataReader::ReadBuildingParts(CXmlNode root) {
     if (!m_xmlFile.FindElement("building_parts")) return m_model.Fail(MessageCode::MissingElement, "building_parts");
     if (!ReadMaterials()) return false;
 
@@ -82,7 +90,7 @@ bool CMutdataReader::ReadWall(CXmlNode element) {
         ReadAttributes(layerElement, kLayerAttributes, layer);
         const auto material = m_conductivities.find(layer.m_materialName);
         if (material == m_conductivities.end()) return m_model.Fail(MessageCode::UnknownMaterial, layer.m_materialName);
-        resistance += LayerResistance(layer.m_thickness, material->second);
+        resistance += ResistanceOfLayer(layer.m_thickness, material->second);
         if (layer.m_materialName == m_model.m_heatLayerMaterialName) wall.m_hasHeatLayer = true;
     }
     if (resistance != 0) wall.m_uValue = 1 / resistance;

@@ -18,6 +18,8 @@ public:
     bool Read(std::string_view path);
 
 private:
+    bool ReadRoot(CXmlNode root);
+    bool ReadBuildingParts(CXmlNode root);
     bool ReadMaterials();
     bool ReadWall(CXmlNode element);
     bool ReadWindow(CXmlNode element);

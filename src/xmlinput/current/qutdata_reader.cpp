@@ -22,7 +22,11 @@ constexpr Attribute<ProjectChoices> kInputFileAttributes[] = {
 
 bool CQutdataReader::Load(std::string_view path) {
     const CXmlNode root = OpenDocument(m_xmlFile, path, "qutdata", m_model);
-    if (!root || !CheckVersion(root, ReportVersion::Expected, m_model)) return false;
+    return root && ReadRoot(root);
+}
+
+bool CQutdataReader::ReadRoot(CXmlNode root) {
+    if (!CheckVersion(root, ReportVersion::Expected, m_model)) return false;
     m_model.m_inputFormatVersion = kInputFormatVersion;
     return ReadIo(root) && ReadEnvironment(root) && ReadBuilding(root);
 }

@@ -18,6 +18,7 @@ public:
     bool Load(std::string_view path);
 
 private:
+    bool ReadRoot(CXmlNode root);
     bool ReadIo(CXmlNode root);
     bool ReadEnvironment(CXmlNode root);
     bool ReadBuilding(CXmlNode root);

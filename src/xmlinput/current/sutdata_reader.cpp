@@ -64,7 +64,16 @@ bool CSutdataReader::ReadBuildingSystems(CXmlNode root) {
 }
 
 bool CSutdataReader::ReadUndefinedSystems(CXmlNode systems) {
-    const CXmlNode cases = Require(Require(systems, "undefined_systems", m_model), "usage_controlled", m_model);
+    const CXmlNode undefinedSystems = Require(systems, "undefined_systems", m_model);
+    return undefinedSystems && ReadUsageControlled(undefinedSystems);
+}
+
+bool CSutdataReader::ReadUsageControlled(CXmlNode undefinedSystems) {
+    const CXmlNode cases = Require(undefinedSystems, "usage_controlled", m_model);
+    return cases && ReadUsage(cases);
+}
+
+bool CSutdataReader::ReadUsage(CXmlNode cases) {
     const CXmlNode first = Require(cases, "usage", m_model);
     if (!first) return false;
     for (const CXmlNode element : first.WithNamesakes()) {

@@ -28,6 +28,8 @@ private:
     bool ReadOptions(CXmlNode root);
     bool ReadBuildingSystems(CXmlNode root);
     bool ReadUndefinedSystems(CXmlNode systems);
+    bool ReadUsageControlled(CXmlNode undefinedSystems);
+    bool ReadUsage(CXmlNode cases);
 
     // systems_ventilation.cpp
     bool ReadVentilationSystems(CXmlNode systems);
@@ -37,7 +39,9 @@ private:
     // systems_heating.cpp
     bool ReadHeatingSystems(CXmlNode systems);
     bool ReadHeaters(CXmlNode heating);
+    bool ReadHeater(CXmlNode heaters);
     bool ReadFuelHeaters(CXmlNode heating);
+    bool ReadFuelHeater(CXmlNode heaters);
     bool ReadSolarPanels(CXmlNode heating);
 
     // systems_heat_pumps.cpp
@@ -46,10 +50,12 @@ private:
     // systems_cooling.cpp
     bool ReadCoolingSystems(CXmlNode systems);
     bool ReadCoolers(CXmlNode cooling);
+    bool ReadCooler(CXmlNode coolers);
     bool ReadCoolingMachines(CXmlNode cooling);
     bool ReadWaterCoolingMachine(CXmlNode machines);
     bool ReadDxCoolingMachine(CXmlNode machines);
     bool ReadDistrictCoolers(CXmlNode cooling);
+    bool ReadDistrictCooler(CXmlNode coolers);
     bool CheckSingleCoolingSource();
 
     // systems_shadings.cpp

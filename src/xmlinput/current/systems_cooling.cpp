@@ -67,6 +67,10 @@ bool CSutdataReader::ReadCoolingSystems(CXmlNode systems) {
 
 bool CSutdataReader::ReadCoolers(CXmlNode cooling) {
     const CXmlNode coolers = Require(cooling, "coolers", m_model);
+    return coolers && ReadCooler(coolers);
+}
+
+bool CSutdataReader::ReadCooler(CXmlNode coolers) {
     const CXmlNode cooler = RequireChosen(coolers, "cooler", m_choices.m_coolerName, MessageCode::UnknownCooler);
     if (!cooler) return false;
 
@@ -116,10 +120,14 @@ bool CSutdataReader::ReadDxCoolingMachine(CXmlNode machines) {
 }
 
 bool CSutdataReader::ReadDistrictCoolers(CXmlNode cooling) {
-    const std::string& name = m_choices.m_districtCoolerName;
-    if (name.empty()) return true;
+    if (m_choices.m_districtCoolerName.empty()) return true;
     const CXmlNode coolers = Require(cooling, "district_coolers", m_model);
-    const CXmlNode district = RequireChosen(coolers, "district", name, MessageCode::UnknownDistrictCooler);
+    return coolers && ReadDistrictCooler(coolers);
+}
+
+bool CSutdataReader::ReadDistrictCooler(CXmlNode coolers) {
+    const CXmlNode district =
+        RequireChosen(coolers, "district", m_choices.m_districtCoolerName, MessageCode::UnknownDistrictCooler);
     if (!district) return false;
 
     m_model.m_coolerType = CoolerType::District;

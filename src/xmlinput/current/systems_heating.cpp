@@ -75,6 +75,10 @@ bool CSutdataReader::ReadHeatingSystems(CXmlNode systems) {
 
 bool CSutdataReader::ReadHeaters(CXmlNode heating) {
     const CXmlNode heaters = Require(heating, "heaters", m_model);
+    return heaters && ReadHeater(heaters);
+}
+
+bool CSutdataReader::ReadHeater(CXmlNode heaters) {
     const CXmlNode heater = RequireChosen(heaters, "heater", m_choices.m_heaterName, MessageCode::UnknownHeater);
     if (!heater) return false;
 
@@ -90,8 +94,12 @@ bool CSutdataReader::ReadFuelHeaters(CXmlNode heating) {
     const std::string& name = m_choices.m_fuelHeaterName;
     if (name.empty()) return true;
     const CXmlNode heaters = Find(heating, "fuel_heaters");
-    if (!heaters) return GoOnWithout(name, "fuel_heaters");
-    const CXmlNode heater = RequireChosen(heaters, "fuel_heater", name, MessageCode::UnknownFuelHeater);
+    return heaters ? ReadFuelHeater(heaters) : GoOnWithout(name, "fuel_heaters");
+}
+
+bool CSutdataReader::ReadFuelHeater(CXmlNode heaters) {
+    const CXmlNode heater =
+        RequireChosen(heaters, "fuel_heater", m_choices.m_fuelHeaterName, MessageCode::UnknownFuelHeater);
     if (!heater) return false;
 
     m_model.m_fuelHeaterUsed = true;

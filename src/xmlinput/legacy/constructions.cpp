@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "numeric/units.h"
+#include "numeric/wall_response.h"
 #include "xmlinput/legacy/legacy_reader.h"
 #include "xmlinput/legacy/search.h"
 

@@ -1,8 +1,6 @@
 // The order of a legacy project's sections, which decides the error that a faulty project reports.
 #include "xmlinput/legacy/legacy_reader.h"
 
-#include "xmlinput/legacy/search.h"
-
 namespace qel::legacy {
 
 bool LegacyReader::Read() {

@@ -46,7 +46,8 @@ bool IsCompleteReference(CXmlNode element) {
 
 enum class Fit { Yes, No, EmptyLabel };
 
-Fit HasLabel(CXmlNode definition, std::string_view name, std::string_view expected) {
+/// Whether one of the definition's labels of that name has the expected text.
+Fit FindBuildingPart(CXmlNode definition, std::string_view name, std::string_view expected) {
     for (const CXmlNode label : AllInside(definition, name)) {
         const CXmlNode text = FindText(label.FirstChild());
         if (!text) return Fit::EmptyLabel;
@@ -57,7 +58,7 @@ Fit HasLabel(CXmlNode definition, std::string_view name, std::string_view expect
 
 Fit CheckBuildingPartPeriod(CXmlNode definition, const BuildingLink& link) {
     for (const auto& [name, expected] : kLabels) {
-        if (const Fit fit = HasLabel(definition, name, link.*expected); fit != Fit::Yes) return fit;
+        if (const Fit fit = FindBuildingPart(definition, name, link.*expected); fit != Fit::Yes) return fit;
     }
     return Fit::Yes;
 }

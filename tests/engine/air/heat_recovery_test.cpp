@@ -1,4 +1,5 @@
 #include "engine/air/heat_recovery.h"
+#include "numeric/moist_air.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "engine/air/moisture_balance.h"
+#include "numeric/moist_air.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "engine/air/supply_air.h"
+#include "numeric/moist_air.h"
 
 #include <gtest/gtest.h>
 

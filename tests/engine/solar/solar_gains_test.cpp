@@ -198,7 +198,7 @@ TEST_F(SolarGainsTest, EachFarSideHasItsTemperature) {
     model->m_outdoorTemperature[HourIndex(365, 12)] = 30;
     model->m_outdoorTemperature[HourIndex(1, 12)] = -10;
     const auto master = std::make_unique<CQEL02Data>();
-    master->m_neighbourTemperatures = {Constant(15), Constant(18)};
+    master->m_neighbourTemperatures = {InAllHours(15), InAllHours(18)};
     master->m_neighbourTemperatures[1][HourIndex(5, 12)] = 23;
     PlacedWall().m_boundaryTemperature = 4;
 
