@@ -12,8 +12,8 @@ using testing::Le;
 
 /// The example, changed and calculated.
 struct House : ProjectFiles {
-    explicit House(const Changes& changes = {}) : ProjectFiles(kExample) {
-        Apply(*this, changes);
+    explicit House(const Edits& changes = {}) : ProjectFiles(kExample) {
+        Apply(changes, *this);
         EXPECT_EQ(Run(), QEL_OK);
         EXPECT_EQ(Describe(Messages()), "");
     }
@@ -45,7 +45,7 @@ TEST(LegacyRun, TheExampleGivesItsHandCalculatedValues) {
 TEST(LegacyRun, ServesAsAFurtherBlockAndAsACoupledZone) {
     ProjectFiles files(kExample);
     const std::string first = files.Read(kProject);
-    Apply(files, {Set("//io/@output", "second.xml"), Set("//io/@log", "second-messages.xml")});
+    Apply({Set("//io/@output", "second.xml"), Set("//io/@log", "second-messages.xml")}, files);
     files.Write("twin.xml", files.Read(kProject));
     files.Write(kProject, first);
     files.Append("run.xml", "//thermal_blocks", R"(<thermal_block name="twin" input="twin.xml"/>)");
@@ -82,7 +82,7 @@ TEST(LegacyRun, BothFormsOfOneBuildingGiveTheSameYear) {
 
 TEST(LegacyRun, AScheduleWithAGapIsRejected) {
     ProjectFiles files(kExample);
-    Apply(files, {Set("//case[@operation='S']/@stopt", "23")});
+    Apply({Set("//case[@operation='S']/@stopt", "23")}, files);
     EXPECT_EQ(files.Run(), QEL_INPUT_REJECTED);
     EXPECT_EQ(Describe(files.Messages()), "91");
 }

@@ -1,9 +1,8 @@
 // The exports, the run file, and blocks without borders.
 #include <gmock/gmock.h>
 
-#include <functional>
-
 #include "support/coupled_files.h"
+#include "support/edits.h"
 
 namespace qel::test {
 namespace {
@@ -27,52 +26,44 @@ TEST(Exports, TakeNullAndMissingInput) {
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
+constexpr const char* kRun = "run.xml";
+
 struct Fault {
-    std::function<void(CoupledFiles&)> change;
+    Edit edit;
     const char* records;
 };
 
-auto Setting(const char* xpath, const char* attribute, const char* value) {
-    return [=](CoupledFiles& files) { files.Set("run.xml", xpath, attribute, value); };
-}
-
-auto Without(const char* xpath) {
-    return [=](CoupledFiles& files) { files.Remove("run.xml", xpath); };
-}
-
-auto With(const char* xpath, const char* xml) {
-    return [=](CoupledFiles& files) { files.Append("run.xml", xpath, xml); };
-}
-
 TEST(RunFile, EachFaultHasItsRecord) {
     const Fault faults[] = {
-        {Without("//thermal_block_connections"), "2(io, ZUT)"},
-        {Setting("//io", "results", "32"), "149(The attribute \"results\" of the run file must be 1 to 31)"},
-        {Without("//io/@results"), "149(The attribute \"results\" of the run file must be 1 to 31)"},
-        {Setting("//options", "last_day", "0"), "152"},
-        {Setting("//options", "last_day", "366"), "152"},
-        {Setting("//options", "first_day", "8"), "152"},
-        {Without("//version"), "83(ZUT)"},
-        {Setting("//version", "value", "4"), "84(ZUT)"},
-        {Without("//thermal_blocks"), "85(ZUT)"},
-        {Without("//thermal_block"), "85(ZUT)"},
-        {Without("//border"), "86(ZUT)"},
-        {Without("//border/@block_a"), "87(ZUT, b)"},
-        {Setting("//thermal_block", "name", "a"), "136(ZUT, a)"},
-        {With("/zutdata", "<system_blocks/>"), "140(ZUT)"},
-        {Setting("//thermal_block", "solar_panel", "false"), "141(ZUT, false)"},
-        {With("/zutdata", "<system_blocks><system_block name='p'/><any name='p'/></system_blocks>"), "142(ZUT, p)"},
-        {With("/zutdata", "<system_blocks><system_block name='p' input='p.xml'/></system_blocks>"), "3(p.xml)"},
-        {Setting("//thermal_block[2]", "input", "missing.xml"), "3(missing.xml)"},
-        {Setting("//border", "block_b", "c"), "149(Zone name c does not exist.)"},
-        {Setting("//border", "building_part_name", "window"), "144"},
-        {Setting("//border", "supply_air_b_to_a", "101"), "146(b.xml)"},
-        {Setting("//border", "supply_air_a_to_b", "-1"), "149(A border gives a negative share of supply air to a.xml)"},
-        {Setting("//border", "area", "-1"), "149(Error in file: a.xml Zone: a ) 149(Error in file: b.xml Zone: b )"},
+        {Remove(kRun, "//thermal_block_connections"), "2(io, ZUT)"},
+        {Set(kRun, "//io", "results", "32"), "149(The attribute \"results\" of the run file must be 1 to 31)"},
+        {Remove(kRun, "//io/@results"), "149(The attribute \"results\" of the run file must be 1 to 31)"},
+        {Set(kRun, "//options", "last_day", "0"), "152"},
+        {Set(kRun, "//options", "last_day", "366"), "152"},
+        {Set(kRun, "//options", "first_day", "8"), "152"},
+        {Remove(kRun, "//version"), "83(ZUT)"},
+        {Set(kRun, "//version", "value", "4"), "84(ZUT)"},
+        {Remove(kRun, "//thermal_blocks"), "85(ZUT)"},
+        {Remove(kRun, "//thermal_block"), "85(ZUT)"},
+        {Remove(kRun, "//border"), "86(ZUT)"},
+        {Remove(kRun, "//border/@block_a"), "87(ZUT, b)"},
+        {Set(kRun, "//thermal_block", "name", "a"), "136(ZUT, a)"},
+        {Append(kRun, "/zutdata", "<system_blocks/>"), "140(ZUT)"},
+        {Set(kRun, "//thermal_block", "solar_panel", "false"), "141(ZUT, false)"},
+        {Append(kRun, "/zutdata", "<system_blocks><system_block name='p'/><any name='p'/></system_blocks>"),
+         "142(ZUT, p)"},
+        {Append(kRun, "/zutdata", "<system_blocks><system_block name='p' input='p.xml'/></system_blocks>"), "3(p.xml)"},
+        {Set(kRun, "//thermal_block[2]", "input", "missing.xml"), "3(missing.xml)"},
+        {Set(kRun, "//border", "block_b", "c"), "149(Zone name c does not exist.)"},
+        {Set(kRun, "//border", "building_part_name", "window"), "144"},
+        {Set(kRun, "//border", "supply_air_b_to_a", "101"), "146(b.xml)"},
+        {Set(kRun, "//border", "supply_air_a_to_b", "-1"),
+         "149(A border gives a negative share of supply air to a.xml)"},
+        {Set(kRun, "//border", "area", "-1"), "149(Error in file: a.xml Zone: a ) 149(Error in file: b.xml Zone: b )"},
     };
-    for (const auto& [change, records] : faults) {
+    for (const auto& [edit, records] : faults) {
         CoupledFiles files;
-        change(files);
+        edit.apply(files);
         EXPECT_EQ(files.Run(), QEL_RUN_FAILED) << records;
         EXPECT_EQ(Describe(files.Messages()), records);
         EXPECT_FALSE(files.Exists("result.xml") || files.Exists("a-result.xml")) << records;

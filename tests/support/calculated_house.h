@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/workspace.h"
 #include "support/house.h"
 
 namespace qel::test {
+
+/// A member of an hour's results, or a function of them.
+using HourValue = std::function<double(const CEnergiResultat&)>;
 
 /// The house of MakeHouse, already checked, so that a test may also give it what the check would refuse.
 class CalculatedHouse {
@@ -42,9 +46,9 @@ public:
         return std::make_unique<CBerakning>()->Calculate(firstDay, lastDay, *m_model);
     }
 
-    double Sum(double CEnergiResultat::*value) const {
+    double Sum(const HourValue& value) const {
         double sum = 0;
-        for (const CEnergiResultat& hour : m_model->m_hourResults) sum += hour.*value;
+        for (const CEnergiResultat& hour : m_model->m_hourResults) sum += value(hour);
         return sum;
     }
 

@@ -103,14 +103,6 @@ inline double AllCooling(const CEnergiResultat& hour) {
            hour.m_electricitySupplyCoolingCirculationPump;
 }
 
-using HourValue = std::function<double(const CEnergiResultat&)>;
-
-inline double Total(CalculatedHouse& house, const HourValue& value) {
-    double sum = 0;
-    for (const CEnergiResultat& hour : house->m_hourResults) sum += value(hour);
-    return sum;
-}
-
 inline std::ranges::minmax_result<double> Extremes(CalculatedHouse& house, const HourValue& value) {
     return std::ranges::minmax(house->m_hourResults | std::views::transform(value));
 }

@@ -108,7 +108,7 @@ protected:
 TEST_P(WholeYear, PlantAndIdleLimitsChangeNoHeatAndReachedLimitsHold) {
     CalculateAndExpectSoundBooks();
     const std::vector<double> sums = Sums();
-    const double heat = Total(m_house, DeliveredHeat);
+    const double heat = m_house.Sum(DeliveredHeat);
     const auto temperatures = Extremes(m_house, &R::m_averageTemperature);
     const HourValue cooling = m_house->m_coolerType == CoolerType::Dx ? SensibleCooling : AllCooling;
     const double heaterPeak = Extremes(m_house, &R::m_heating).max;
@@ -130,7 +130,7 @@ TEST_P(WholeYear, PlantAndIdleLimitsChangeNoHeatAndReachedLimitsHold) {
     EXPECT_LT(Extremes(m_house, &R::m_averageTemperature).min, temperatures.min - 0.1);
     EXPECT_GT(Extremes(m_house, &R::m_averageTemperature).max, temperatures.max + 0.5);
 
-    if (Total(m_house, HeatPumpHeat) + m_house.Sum(&R::m_solarPanelHeat) == 0) return;
+    if (m_house.Sum(HeatPumpHeat) + m_house.Sum(&R::m_solarPanelHeat) == 0) return;
     m_house->m_heatPumpUnits.clear();
     m_house->m_chosenHeatPumpIndex = kNoIndex;
     m_house->m_solarCollectorName.clear();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/project_files.h"
+#include "support/edits.h"
 #include "xmlinput/current/qutdata_reader.h"
 
 namespace qel::test {
@@ -16,25 +16,6 @@ constexpr const char* kProject = "project.xml";
 constexpr const char* kParts = "parts.xml";
 constexpr const char* kSystems = "systems.xml";
 constexpr const char* kActivities = "activities.xml";
-
-/// One change to one file.
-struct Edit {
-    enum Kind { kSet, kRemove, kAppend } kind;
-    std::string file, xpath, text, value;
-};
-using Edits = std::vector<Edit>;
-
-inline Edit Set(const char* file, const char* xpath, const char* attribute, const char* value) {
-    return {Edit::kSet, file, xpath, attribute, value};
-}
-
-inline Edit Remove(const char* file, const char* xpath) {
-    return {Edit::kRemove, file, xpath};
-}
-
-inline Edit Append(const char* file, const char* xpath, const std::string& xml) {
-    return {Edit::kAppend, file, xpath, xml};
-}
 
 /// Has the project choose a system.
 inline Edit Choose(const std::string& element, const std::string& name) {
@@ -86,14 +67,6 @@ inline Edits Catalogue() {
     };
 }
 
-inline void Apply(const Edits& edits, ProjectFiles& files) {
-    for (const Edit& edit : edits) {
-        if (edit.kind == Edit::kSet) files.Set(edit.file, edit.xpath, edit.text, edit.value);
-        if (edit.kind == Edit::kRemove) files.Remove(edit.file, edit.xpath);
-        if (edit.kind == Edit::kAppend) files.Append(edit.file, edit.xpath, edit.text);
-    }
-}
-
 struct Reading {
     std::unique_ptr<CQEL02Data> model = std::make_unique<CQEL02Data>();
     bool succeeded = false;
@@ -127,7 +100,7 @@ enum class Outcome { Fails, GoesOn };
 
 inline void ExpectFindings(Outcome outcome, const std::vector<Finding>& findings) {
     for (const auto& [edits, records] : findings) {
-        SCOPED_TRACE(edits.back().xpath + " " + edits.back().text);
+        SCOPED_TRACE(edits.back().description);
         const Reading reading = TryToRead(edits);
         EXPECT_EQ(reading.succeeded, outcome == Outcome::GoesOn);
         EXPECT_EQ(Describe(reading.model->m_errorRecords), records);

@@ -13,8 +13,8 @@ using testing::ElementsAre;
 
 /// The example, changed and read.
 struct Reading {
-    explicit Reading(const Changes& changes = {}, Mode mode = Mode::Core, Country country = Country::Sweden) {
-        Apply(files, changes);
+    explicit Reading(const Edits& changes = {}, Mode mode = Mode::Core, Country country = Country::Sweden) {
+        Apply(changes, files);
         model.m_mode = mode;
         model.m_countryCode = country;
         model.m_inputFormatVersion = kInputFormatVersion;  // as in the model of a run
@@ -113,8 +113,8 @@ TEST(LegacyReader, NamesTheRequiredElementThatIsMissing) {
 TEST(LegacyReader, ReportsEachFault) {
     const std::string secondActivity = R"(<operationcat activity="Office"><case name="Home"/></operationcat>)";
     const std::string secondSchedule = R"(<operationactivity name="Office"><case name="Home"/></operationactivity>)";
-    const Change earlyExchangers = Replace("<statlinkdata>", R"(<statlinkdata><vvx><vvxval name="Plate"/></vvx>)");
-    const std::pair<Changes, const char*> cases[] = {
+    const Edit earlyExchangers = Replace("<statlinkdata>", R"(<statlinkdata><vvx><vvxval name="Plate"/></vvx>)");
+    const std::pair<Edits, const char*> cases[] = {
         {{Append("//calculation", "<calc/>")}, "149"},
         {{Remove("//basicdata/data"), Remove("//buildingparttyp/data")}, "1(data)"},
         {{Set("//basicdata/data/@buildingheight", "0"), Set("//basicdata/data/@heatedarea", "0")}, "56"},
@@ -177,7 +177,9 @@ TEST(LegacyReader, ReportsEachFault) {
 }
 
 TEST(LegacyReader, OnlyAFileNotYetKnownToBeCurrentIsTriedAsLegacy) {
-    const auto project = [](const char* xml) { return [=](ProjectFiles& files) { files.Write(kProject, xml); }; };
+    const auto project = [](const char* xml) {
+        return Edit{xml, [=](ProjectFiles& files) { files.Write(kProject, xml); }};
+    };
     EXPECT_EQ(Reading({project(R"(<qutdata><version value="5"/></qutdata>)")}).Errors(), "1(io)");
     EXPECT_EQ(Reading({project(R"(<qutdata><version value="4"/></qutdata>)")}).Errors(), "1(qeldata)");
     EXPECT_THAT(Reading({project("<qeldata>")}).Errors(), testing::StartsWith("3(project.xml) 149(Line 1"));
@@ -210,7 +212,7 @@ TEST(LegacyReader, ALockedWindComesFromTheNamedDirection) {
 }
 
 TEST(LegacyReader, TheClassOfExposureCountsOnlyOutsideTheCoreMode) {
-    const Change classes = Append("//statlinkdata", R"(<windsensitive>
+    const Edit classes = Append("//statlinkdata", R"(<windsensitive>
         <horizont name="Open" horisontangle="2" windred="95"/>
         <horizont name="Sheltered" horisontangle="25" windred="35"/></windsensitive>)");
     const Reading batch({classes}, Mode::Batch);
@@ -328,7 +330,7 @@ TEST(LegacyReader, NorwayHasTheApartmentsLoadsPerArea) {
 }
 
 TEST(LegacyReader, TheHostsResultFileGetsItsFolderOrAWarning) {
-    const Change toGui = Set("//output/@outputdest", "gui");
+    const Edit toGui = Set("//output/@outputdest", "gui");
     const Reading named({toGui, Append("//calc", R"(<file filename="web\house.xml"/>)")});
     EXPECT_TRUE(named.files.Exists("web"));
     EXPECT_EQ(named.status, ReadStatus::Ok);
