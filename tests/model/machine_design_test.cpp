@@ -156,6 +156,16 @@ TEST_F(MachineDesign, ASingleRatingIsTheCoolingMachineItself) {
     EXPECT_NEAR(Split().m_table2[3][2], 10910 + 60 - 2662, 1e-9);
 }
 
+TEST_F(MachineDesign, ARatingWithoutPumpsAndFansIsTheCompressorsAlone) {
+    Split().m_includePumpsAndFans = false;
+    model.RateCoolingEquipment(Split());
+    EXPECT_DOUBLE_EQ(Split().m_designPower, 5000 / 3.5);
+
+    model.m_refrigerants.front().m_efficiencyCount = 1;
+    model.RateCoolingEquipment(Split());
+    EXPECT_NEAR(Split().m_table1[3][2], 10910, 1e-9);
+}
+
 TEST_F(MachineDesign, AFailedRatingIsRecorded) {
     Split().m_warmSideTemperature = 65;
     model.RateCoolingEquipment(Split());

@@ -42,7 +42,7 @@ TEST(ShareByPriority, ServesLevelsFromTheTopAndZonesByWeight) {
 /// A plant with zones whose period is the first hour of day 100.
 class CentralSupplyTest : public testing::Test {
 protected:
-    static constexpr int kDay = 100;
+    static constexpr int kDay = 100, kNoon = 12;
 
     CQEL02Data& AddZone(int priority, const CEnergiResultat& need, bool wholeDemand = true) {
         CQEL02Data& model = m_models.emplace_back();
@@ -54,7 +54,9 @@ protected:
     }
 
     SupplyNetwork Network() { return {*m_plant, m_customers, kDay}; }
-    const CentralSupply& SupplyOf(int zone) const { return m_models[zone].m_centralSupply[HourIndex(kDay, 1)]; }
+    const CentralSupply& SupplyOf(int zone, int hour = 1) const {
+        return m_models[zone].m_centralSupply[HourIndex(kDay, hour)];
+    }
 
     std::unique_ptr<CQEL02Data> m_plant = test::MakeHouse();
     std::deque<CQEL02Data> m_models;
@@ -70,6 +72,47 @@ TEST_F(CentralSupplyTest, AZoneMayAskOnlyForWhatItsOwnHeaterLeaves) {
     SupplyHeating(Network());
     EXPECT_DOUBLE_EQ(SupplyOf(0).heating, 3000);
     EXPECT_DOUBLE_EQ(SupplyOf(1).heating, 2000);
+}
+
+TEST_F(CentralSupplyTest, AZoneMayAskOnlyForWhatItsOwnCoolerLeaves) {
+    m_plant->m_coolerType = CoolerType::District;
+    m_plant->m_coolerConstrainPower = true;
+    m_plant->m_coolerPowerConstraint = 5000;
+    AddZone(3, {.m_latentCoolingOther = 4}, false);
+    CQEL02Data& limited = AddZone(2, {.m_latentCoolingOther = 4}, false);
+    limited.m_coolerConstrainPower = true;
+    limited.m_coolerPowerConstraint = 1000;
+    AddZone(1, {.m_latentCoolingOther = 4});
+    SupplyCooling(Network());
+    EXPECT_EQ(SupplyOf(0).cooling.cooling, 0);
+    EXPECT_DOUBLE_EQ(SupplyOf(1).cooling.cooling, 3000);
+    EXPECT_DOUBLE_EQ(SupplyOf(2).cooling.cooling, 2000);
+}
+
+TEST_F(CentralSupplyTest, AZoneMayAskOnlyForWhatItsOwnHeatPumpsLeave) {
+    test::UseHeatPump(*m_plant, "rock");
+    const CEnergiResultat need{.m_heatingHotw = 0.5, .m_heatpumpHeatexchangeHotw = 0.25, .m_averageTemperature = 21};
+    AddZone(2, need, false);
+    AddZone(1, need);
+    SupplyHeatPumpHeat(Network());
+    EXPECT_NEAR(SupplyOf(0).heatPumpHotWater.heat, 500, 1e-6);
+    EXPECT_NEAR(SupplyOf(1).heatPumpHotWater.heat, 750, 1e-6);
+}
+
+TEST_F(CentralSupplyTest, AZoneMayAskOnlyForWhatItsOwnCollectorsLeave) {
+    test::MakeWeatherSteady(*m_plant, {.temperature = 25, .solarRadiation = 800});
+    test::UseSolarCollector(*m_plant).m_model = CollectorModel::Simple;
+    CEnergiResultat need{.m_heatingRoom = 0.05, .m_heatingHotw = 0.02};
+    need.m_solarHeatexchangeRoom = need.m_solarHeatexchangeVent = need.m_solarHeatexchangeHotw = 0.01;
+    for (const bool wholeDemand : {false, true}) {
+        AddZone(wholeDemand ? 1 : 2, need, wholeDemand).m_hourResults.assign(kNoon, need);
+        m_blocks.back().m_hourlySeries.assign(kNoon, DemandOf(need));
+    }
+    SupplySolarHeat(Network());
+    EXPECT_NEAR(SupplyOf(0, kNoon).solarHeating, 50, 1e-9);
+    EXPECT_NEAR(SupplyOf(0, kNoon).solarHotWater, 20, 1e-9);
+    EXPECT_NEAR(SupplyOf(1, kNoon).solarHeating, 70, 1e-9);
+    EXPECT_NEAR(SupplyOf(1, kNoon).solarHotWater, 30, 1e-9);
 }
 
 TEST_F(CentralSupplyTest, AHeatingPlantHoldsBackItsPumpsPartOfTheLimitOnly) {

@@ -3,6 +3,7 @@
 
 #include "model/run_settings.h"
 #include "support/coupled_files.h"
+#include "support/energy_balance.h"
 
 namespace qel::test {
 namespace {
@@ -93,6 +94,27 @@ TEST(CoupledZones, AirFromAWarmNeighbourSavesHeating) {
     ASSERT_EQ(files.Run(), QEL_OK);
     EXPECT_NEAR(files.Period("heating", "a-result.xml"), giver, 0.01 * giver);
     EXPECT_LT(files.Period("heating", "b-result.xml"), 0.75 * taker);
+}
+
+TEST(CoupledZones, ALimitedCoilTakesNoMoreThanItsLimitFromANeighboursAir) {
+    CoupledFiles files;
+    files.MakeWeatherSteady({.temperature = 15, .relativeHumidity = 0});
+    for (const char* systems : {"a-systems.xml", "b-systems.xml"}) files.Set(systems, "//usage", "moisture", 0.0);
+    files.SetPoint("a", 26);
+    files.Set("run.xml", "//border", "supply_air_b_to_a", 100);
+    files.Set("b-systems.xml", "//ventilation_time", "recovery", "false");
+    files.Set("b-systems.xml", "//ventilation_time", "supply_air_from_other_zones", "true");
+    files.Set("b-systems.xml", "//ventilation_time", "cooling_supply_air_temperature", "true");
+    for (const std::string end : {"_low", "_high"}) {
+        files.Set("b-systems.xml", "//ventilation_time", "cooling_supply_air_temperature" + end, 18);
+    }
+    ASSERT_EQ(files.Run(), QEL_OK);
+    ASSERT_THAT(files.Hourly("evaporator_coil_sensible", "b-result.xml"), Each(testing::Gt(0.25)));
+
+    files.Limit("b", "cooler", 100);
+    ASSERT_EQ(files.Run(), QEL_OK);
+    EXPECT_THAT(files.Hourly("evaporator_coil_sensible", "b-result.xml"), Each(DoubleNear(0.1, 1e-6)));
+    EXPECT_NEAR(ImbalanceShare(files), 0, 1e-6);
 }
 
 TEST(CoupledZones, AnInnerZoneMayBeAirtightButNothingWorse) {
@@ -242,6 +264,32 @@ TEST(CentralPlants, OneThatDependsOnTheWeatherNeedsAClimate) {
     EXPECT_EQ(files.Run(), QEL_RUN_FAILED);
     EXPECT_EQ(Describe(files.Messages()), "149(Error in file: chiller.xml Zone: chiller )");
     EXPECT_THAT(Codes(files.Messages("chiller-messages.xml")), testing::Contains(42));
+}
+
+TEST(CentralPlants, OneThatFailsItsCheckStopsTheRun) {
+    ProjectFiles files("apartment-block");
+    files.Set("systems.xml", "//water[@name='chiller']", "cop_low", 0);
+    EXPECT_EQ(files.Run(), QEL_RUN_FAILED);
+    EXPECT_EQ(Describe(files.Messages()), "3(chiller.xml)");
+    EXPECT_THAT(files.Messages("chiller-messages.xml"), testing::Not(IsEmpty()));
+}
+
+TEST(CentralPlants, APlainHeaterOrCoolerNeedsNoClimate) {
+    for (const auto& [service, outdoors] : {std::pair{"heating", -5.0}, {"cooling", 35.0}}) {
+        CoupledFiles files;
+        files.MakeWeatherSteady({.temperature = outdoors});
+        files.AddPlant(service);
+        files.Limit("a", "heater", 0);
+        files.Limit("a", "cooler", 0);
+        const auto delivered = [&, attribute = service + std::string("_common")] {
+            EXPECT_EQ(files.Run(), QEL_OK) << attribute;
+            return files.Period(attribute, "plant-result.xml");
+        };
+        const double withClimate = delivered();
+        EXPECT_GT(withClimate, 10);
+        files.Set("plant.xml", "//io", "climate", "missing.txt");
+        EXPECT_EQ(delivered(), withClimate);
+    }
 }
 
 struct Period {

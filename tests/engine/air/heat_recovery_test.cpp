@@ -32,12 +32,13 @@ struct Unit {
         unit.m_control = &control;
         std::vector units(count, unit);
         const bool cold = outdoor < kRoom;
-        return VentilationUnitsHour(units, {},
+        return VentilationUnitsHour(units, ventilation,
                                     {kRoom, outdoor, outdoor, kPressure, cold ? demand : 0, cold ? 0 : demand});
     }
 
     CReglerData control;
     VentilationUnit unit;
+    Ventilation ventilation;
 };
 
 TEST(HeatRecovery, TheNineModesWinHeatAndColdAlike) {
@@ -117,6 +118,15 @@ TEST(HeatRecovery, StopsAtTheOppositeCoilsSetPointAndNeverWorksBackwards) {
         EXPECT_NEAR(summer.cold.Total(), won, 1e-9);
         EXPECT_EQ(winter.coilHeating + summer.coilCooling, 0);
     }
+}
+
+TEST(HeatRecovery, ActiveCoolingLetsColdBeWonBelowThePreheatingSetPoint) {
+    Unit unit(Controlled, Off);
+    unit.control.m_preheatSupplyAir = true;
+    unit.unit.m_preheatSetpoint = 29;
+    unit.ventilation.m_ventActiveCooling = true;
+    unit.ventilation.m_ventActiveSupplyAirLow = 26;
+    EXPECT_NEAR(unit.Hour(30, 5000).cold.Total(), 400, 1e-9);
 }
 
 TEST(HeatRecovery, TheSmallerFlowBoundsWhatIsWon) {

@@ -76,6 +76,24 @@ TEST_F(SteadyHouse, PumpsKeepTheirPartOfTheRoomWhenTheHeaterHasNoPower) {
     }
 }
 
+TEST_F(SteadyHouse, AFuelHeatersFanHeatsTheCoilWhenTheRoomNeedsNothing) {
+    SetWeather(0);
+    m_house.Use().m_process = 30;
+    AddHeatingCoil(m_house);
+    const double need = LastHour().m_heatingVent;
+    ASSERT_GT(need, 0.1);
+    UseFuelHeater(*m_house);
+    const R hour = LastHour();
+
+    const double load = need / 10.1;
+    const double partLoad = load / (0.0080472574 + load * (0.87564457 + load * (0.29249943 - load * 0.17624156)));
+    const double fan = 0.1 * partLoad * load;
+    EXPECT_EQ(hour.m_heatingRoom, 0);
+    EXPECT_NEAR(hour.m_heatingVent, need - fan, 1e-9);
+    EXPECT_NEAR(hour.m_primeHeatDemand, (need - fan) / (0.85 * partLoad), 1e-9);
+    EXPECT_NEAR(hour.m_electricitySupplyHeatingCirculationPump, 1.4 * fan, 1e-9);
+}
+
 TEST_F(SteadyHouse, ColdWonForTheRoomSparesTheCooler) {
     SetWeather(35);
     m_house.Control().m_recovery = false;
@@ -145,6 +163,45 @@ TEST_F(SteadyHouse, AnEconomiserSparesTheMachineUnlessItsLimitForbidsIt) {
     control.m_reducedRecirculationConstrainOutdoorTemp = true;
     control.m_reducedRecirculationMaxOutdoorTemp = 14;
     EXPECT_EQ(LastHour().m_evaporatorCoilSensible2, alone);
+}
+
+TEST_F(SteadyHouse, AnEconomiserKeepsToItsEnthalpyAndIndoorLimits) {
+    SetWeather(22);  // 22.1 kJ/kg; the 600 m³/h that it can change take 1 kW from a room at 27 °C
+    m_house.Use().m_process = 20;
+    AddSupplyAirDx(m_house);
+    const auto load = [&] { return LastHour().m_evaporatorCoilSensible2; };
+    const double alone = load();
+
+    CReglerData& control = m_house.Control();
+    control.m_reducedRecirculationCooling = control.m_reducedRecirculationControl = true;
+    control.m_reducedRecirculationConstrainOutdoorEnthalpy = true;
+    control.m_reducedRecirculationMaxOutdoorEnthalpy = 22;
+    EXPECT_EQ(load(), alone);
+    control.m_reducedRecirculationMaxOutdoorEnthalpy = 22.2;
+    const double helped = load();
+    EXPECT_NEAR(alone - helped, 1, 0.15);
+
+    // Outdoor air alone cannot hold 27 °C, but would hold 40 °C.
+    control.m_reducedRecirculationConstrainIndoorTemp = true;
+    control.m_reducedRecirculationMaxIndoorTemp = 27;
+    EXPECT_NEAR(load(), alone, 1e-6);
+    control.m_reducedRecirculationMaxIndoorTemp = 40;
+    EXPECT_NEAR(load(), helped, 1e-3);
+}
+
+// A water cooler drains what passes the humidity ceiling. With a dx machine it settles in the room.
+TEST(Systems, SettledWaterEvaporatesInDryWeatherUntilItIsGone) {
+    for (const bool dx : {false, true}) {
+        CalculatedHouse house;
+        MakeWeatherSteady(*house, {.temperature = 18});
+        house.MakeDry();
+        std::fill_n(&house->m_relativeHumidity[HourIndex(101, 1)], kHoursPerDay, 100);
+        house->m_coolingMaxRelativeHumidity = 30;
+        if (dx) UseDxMachine(*house);
+        ASSERT_TRUE(house.Calculate(100, 110));
+        EXPECT_EQ(house->m_hourResults.at(2 * kHoursPerDay + 11).m_roomRelativeMoisture > 0.1, dx);
+        EXPECT_LT(house->m_hourResults.back().m_roomRelativeMoisture, 0.001);
+    }
 }
 
 TEST(Systems, AnIdleFuelHeaterAndAnEmptyTankBookNothing) {

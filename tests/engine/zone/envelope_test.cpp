@@ -192,6 +192,12 @@ TEST(Envelope, WhatCannotBeCalculatedLeavesOneRecord) {
         {[](Model& m) { m.m_soilType = static_cast<SoilType>(4); }, "unknown type of soil"},
         {[](Model& m) { m.m_internalSurfaceCoefficient = 0; }, "must be positive"},
         {[](Model& m) { m.m_externalSurfaceCoefficient = 4; }, "long-wave part"},
+        {[](Model& m) {
+             m.m_windowParts[0].m_shadingName = "fin";
+             m.m_shadings = {{.m_name = "fin", .m_aspectRatio = -1}};
+             m.m_shadings[0].m_devices[kLeft].m_conditions.m_constrainSolar = true;
+         },
+         "negative aspect ratio"},
         {[](Model& m) { m.m_buildingVolume = 1e308; }, "no finite"},
     };
     const auto master = std::make_unique<Model>();

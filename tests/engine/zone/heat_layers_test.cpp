@@ -62,6 +62,15 @@ TEST_F(HeatLayersTest, SteadyHeatingCoversItsShareAndTheLossDownwards) {
     EXPECT_NEAR(balance.extraLoss, balance.boundaryLoss - 100 * 15 / 5.2, 1e-6);
 }
 
+TEST_F(HeatLayersTest, ABareHeatedLayerHasOnlyItsSurfaceResistances) {
+    Surface bare = Floor(1, true);
+    bare.m_layers = {kHeated};
+    bare.m_heatLayer = 0;
+    Start({.m_surfaces = {bare}});
+    EXPECT_NEAR(Settle({.roomTemperature = 20}).boundaryLoss, 100 * 15 / 0.15, 1e-6);
+    EXPECT_NEAR(Settle({.roomTemperature = 20, .heatDemand = 1000}).roomHeat, 1000, 1e-6);
+}
+
 TEST_F(HeatLayersTest, HeatStoredWhileWarmingUpComesBackAfterwards) {
     Start({.m_surfaces = {Floor(1, true)}});
     double stored = 0;

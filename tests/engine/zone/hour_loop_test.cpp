@@ -63,6 +63,19 @@ TEST(HourLoop, APhonyLimitOnlyMovesHeatToAnotherColumn) {
     const CEnergiResultat& hour = phony->m_hourResults.front();
     EXPECT_NEAR(hour.m_heatingRoom + hour.m_heatingVent + hour.m_heatingHotw, 0.5, 1e-12);
     EXPECT_NEAR(hour.m_heating + hour.m_passiveHeating, plain->m_hourResults.front().m_heating, 1e-12);
+
+    phony->m_heaterPowerConstraint = 1e5;
+    ASSERT_TRUE(phony.Calculate(10, 10));
+    EXPECT_EQ(phony->m_hourResults.back().m_heating, plain->m_hourResults.back().m_heating);
+    EXPECT_EQ(phony->m_hourResults.back().m_passiveHeating, 0);
+}
+
+TEST(HourLoop, DaysOutsideTheYearAreRefused) {
+    for (const auto& [first, last] : {std::pair{0, 1}, {365, 366}, {366, 365}}) {
+        CalculatedHouse house;
+        EXPECT_FALSE(house.Calculate(first, last));
+        EXPECT_EQ(Describe(house->m_errorRecords), "152");
+    }
 }
 
 // Each combination of the four switches, with balanced, lopsided and missing flows, over a spring day and a hot one.
