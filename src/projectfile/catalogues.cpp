@@ -58,19 +58,19 @@ private:
     bool m_good = true;
 };
 
-/// Appends up to `count` records, and reports the line at which an unfinished one is dropped.
+/// Appends up to `count` records. False when an unfinished one has been dropped.
 template <class Record>
-void ReadRecords(ErrorList& errors, std::string_view fileName, CatalogueLines& lines, int count,
-                 std::vector<Record>& records, Record (*read)(CatalogueLines&)) {
+bool ReadRecords(CatalogueLines& lines, int count, std::vector<Record>& records, Record (*read)(CatalogueLines&)) {
     for (int i = 0; i < count; ++i) {
         Record record = read(lines);
-        if (!lines.Good()) {
-            errors.FailWithText(
-                Substitute("Error in file: %s, line %d", {std::string(fileName), FormatInt(lines.LineNumber())}));
-            return;
-        }
+        if (!lines.Good()) return false;
         records.push_back(std::move(record));
     }
+    return true;
+}
+
+std::string ErrorAtLine(std::string_view fileName, const CatalogueLines& lines) {
+    return Substitute("Error in file: %s, line %d", {std::string(fileName), FormatInt(lines.LineNumber())});
 }
 
 TemperatureAxis ReadAxis(CatalogueLines& lines) {
@@ -194,7 +194,8 @@ void CQEL02Data::ReadColdMediaCatalogue() {
 
     CatalogueLines lines(file.bytes);
     if (!lines.Line().starts_with(kSignature)) return;
-    ReadRecords(*this, kFileName, lines, ParseInt(lines.SingleValue()), m_refrigerants, ReadRefrigerant);
+    const int count = ParseInt(lines.SingleValue());
+    if (!ReadRecords(lines, count, m_refrigerants, ReadRefrigerant)) FailWithText(ErrorAtLine(kFileName, lines));
 }
 
 void CQEL02Data::ReadHourSetCatalogue() {
@@ -207,7 +208,8 @@ void CQEL02Data::ReadHourSetCatalogue() {
     CatalogueLines lines(file.bytes);
     const std::string_view firstLine = lines.Line();
     if (!firstLine.starts_with(kSignature)) return;
-    ReadRecords(*this, fileName, lines, ParseInt(firstLine.substr(kSignature.size())), m_hourSets, ReadHourSet);
+    const int count = ParseInt(firstLine.substr(kSignature.size()));
+    if (!ReadRecords(lines, count, m_hourSets, ReadHourSet)) FailWithText(ErrorAtLine(fileName, lines));
 }
 
 void CQEL02Data::CreateDefaultFormFactors() {

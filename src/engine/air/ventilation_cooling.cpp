@@ -105,7 +105,8 @@ private:
     /// The spare flow, as far as the heating can reheat it to the lowest supply temperature.
     double ReheatableFlow() const {
         const double reheat = m_lowestOutlet - CoilInlet();
-        return std::min(m_conditions.spareFlow, reheat > 0 ? FlowFor(m_conditions.reheatLimit, reheat) : kUnlimited);
+        const double spare = m_conditions.spareFlow;
+        return reheat > 0 ? std::min(spare, FlowFor(m_conditions.reheatLimit, reheat)) : spare;
     }
 
     /// Cools the units' air, and adds air at the lowest supply temperature for the rest.
