@@ -2,7 +2,7 @@
 
 #include <memory>
 #include <optional>
-#include <string_view>
+#include <span>
 #include <vector>
 
 #include "engine/air/leakage.h"
@@ -80,7 +80,6 @@ private:
     void BalanceAirFlows(double roomTemperature);
     bool CheckHour();
     void EndHour();
-    bool Stop(MessageCode code, std::string_view text);
 
     // zone/controlled_step.cpp
     struct Reactions;

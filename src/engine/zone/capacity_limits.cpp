@@ -18,8 +18,9 @@ void CutTreatment(std::span<VentilationUnit> units, Treatment VentilationUnit::*
 /// W that reach the room when the circulation pump's heat is added to `heat`.
 double WithPumpHeat(const Heater& heater, double heat) {
     if (heat <= 0) return 0;
-    const double shareOfOthers = 1 - heater.m_heaterPumpQuota / 100;
-    return shareOfOthers > 0 ? heat / shareOfOthers + heater.m_heaterPumpPower : kUnlimited;
+    const double shareOfOthers = 1 - ShareFromPercent(heater.m_heaterPumpQuota);
+    if (shareOfOthers <= 0) return kUnlimited;
+    return heat / shareOfOthers + heater.m_heaterPumpPower;
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ double CBerakning::OwnHeatingLimit() const {
 double CBerakning::OwnCoolingLimit() const {
     const CQEL02Data& model = *m_model;
     if (!model.m_coolerConstrainPower) return kUnlimited;
-    return std::max(model.m_coolerPowerConstraint / (model.m_coolingPumpQuota / 100 + 1), 0.0);
+    return std::max(model.m_coolerPowerConstraint / (ShareFromPercent(model.m_coolingPumpQuota) + 1), 0.0);
 }
 
 /// Calculates the hour as if there were no limits, and lets it stand if heater and cooler keep within theirs anyway.

@@ -14,7 +14,7 @@ constexpr double kNoKeyValue = 9999;
 
 HotWaterLoad HotWaterOfHour(const HotWater& system, double demand, double roomTemperature, double outdoorTemperature) {
     return {.demand = demand,
-            .reclaimed = std::min(demand * system.m_hotWaterRecoveryEfficiency / 100, demand),
+            .reclaimed = std::min(PercentOf(system.m_hotWaterRecoveryEfficiency, demand), demand),
             .internalLoss = (system.m_hotWaterTemperature - roomTemperature) * system.m_hotWaterInternalLoss,
             .externalLoss = (system.m_hotWaterTemperature - outdoorTemperature) * system.m_hotWaterExternalLoss};
 }
@@ -160,15 +160,21 @@ void CBerakning::BalanceAirFlows(double roomTemperature) {
 bool CBerakning::CheckHour() {
     const double room = m_step.temperatures.room;
     if (m_airBalanceFailed) {
-        return Stop(MessageCode::AirBalanceFailed, m_model->ResourceText(Resource::AirBalanceFailed));
+        return m_model->FailWithText(m_model->ResourceText(Resource::AirBalanceFailed), MessageCode::AirBalanceFailed);
     }
     if (!m_step.stable) {
-        return Stop(MessageCode::HeatCapacityTooLow, "Error: To low heat capacity i relation to total heat transfer.");
+        return m_model->FailWithText("Error: To low heat capacity i relation to total heat transfer.",
+                                     MessageCode::HeatCapacityTooLow);
     }
-    if (room > kRoomTemperatureBound) return Stop(MessageCode::RoomTooHot, "Room temperature higher than 200 \260C");
-    if (room < -kRoomTemperatureBound) return Stop(MessageCode::RoomTooCold, "Room temperature lower than -200 \260C");
+    if (room > kRoomTemperatureBound) {
+        return m_model->FailWithText("Room temperature higher than 200 \260C", MessageCode::RoomTooHot);
+    }
+    if (room < -kRoomTemperatureBound) {
+        return m_model->FailWithText("Room temperature lower than -200 \260C", MessageCode::RoomTooCold);
+    }
     if (std::isnan(room)) {
-        return Stop(MessageCode::CalculationFailed, m_model->ResourceText(Resource::CalculationFailed));
+        return m_model->FailWithText(m_model->ResourceText(Resource::CalculationFailed),
+                                     MessageCode::CalculationFailed);
     }
     return true;
 }
@@ -183,11 +189,6 @@ void CBerakning::EndHour() {
     summary.m_calcValue5 = std::min(summary.m_calcValue5, m_ventilation.exhaustAirToHeatPump);
     summary.m_calcValue8 += m_heating.collector.tankLoss;
     summary.m_calcValue10 = std::max(summary.m_calcValue10, m_heating.collector.tankAvailable);
-}
-
-bool CBerakning::Stop(MessageCode code, std::string_view text) {
-    m_model->SetErrorText(text);
-    return m_model->Fail(code);
 }
 
 }  // namespace qel

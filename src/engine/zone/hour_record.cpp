@@ -169,7 +169,9 @@ bool CBerakning::RecordHour() {
     RecordCoolingEquipment(record, m_cooling, model.m_coolerType);
     RecordTotals(record);
     BookBeyondPhonyLimit(record, model);
-    if (!IsSound(record)) return Stop(MessageCode::CalculationFailed, model.ResourceText(Resource::CalculationFailed));
+    if (!IsSound(record)) {
+        return model.FailWithText(model.ResourceText(Resource::CalculationFailed), MessageCode::CalculationFailed);
+    }
 
     model.m_hourResults.push_back(record);
     model.m_hourlyBalance.push_back({record.m_totalGained, record.m_totalEmitted, record.m_heatStorage - m_heatStorage,

@@ -106,7 +106,7 @@ bool CBerakning::SetStartState() {
     constexpr double kColdestDesignDay = -100;  // °C
     const CurrentHour designDay{.m_outdoorTemperature = std::max(model.m_designHeatingMin, kColdestDesignDay)};
     if (!m_leakage.Balance(model, designDay, model.m_genericTemperature1, 0, 0)) {
-        return Stop(MessageCode::AirBalanceFailed, model.ResourceText(Resource::AirBalanceFailed));
+        return model.FailWithText(model.ResourceText(Resource::AirBalanceFailed), MessageCode::AirBalanceFailed);
     }
     model.m_calcValue2 = m_leakage.ZonePressure();
 
