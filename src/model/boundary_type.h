@@ -34,6 +34,11 @@ constexpr bool IsFacade(BoundaryType type) {
     return type >= BoundaryType::SouthEast && type <= BoundaryType::East && type != BoundaryType::Unknown;
 }
 
+/// Whether the far side is outdoor air with sun and sky.
+constexpr bool FacesOpenAir(BoundaryType type) {
+    return IsFacade(type) || type == BoundaryType::Roof || type == BoundaryType::Floor;
+}
+
 constexpr bool IsGround(BoundaryType type) {
     return type >= BoundaryType::BasementWall0To1m && type <= BoundaryType::BasementFloorBeyond6m;
 }

@@ -37,6 +37,10 @@ struct CByggtekData {
 /// Materials copied for the borders between zones carry this prefix.
 constexpr std::string_view kBorderPrefix = "BORDER_";
 
+constexpr double kDefaultExternalSurfaceCoefficient = 14;  // W/m²K
+constexpr double kDefaultInternalSurfaceCoefficient = 3;   // W/m²K
+constexpr double kDefaultExternalEmissivity = 0.9;
+
 /// One thermal zone, and the catalogue of what it is built from.
 struct Building {
     double m_heatedArea = 0;        ///< m²
@@ -44,14 +48,14 @@ struct Building {
     double m_buildingRotation = 0;  ///< degrees towards west
     int m_apartments = 0;
 
-    double m_externalSurfaceCoefficient = 14;  ///< W/m²K
-    double m_internalSurfaceCoefficient = 3;   ///< W/m²K
-    double m_externalEmissivity = 0.9;
+    double m_externalSurfaceCoefficient = kDefaultExternalSurfaceCoefficient;  ///< W/m²K
+    double m_internalSurfaceCoefficient = kDefaultInternalSurfaceCoefficient;  ///< W/m²K
+    double m_externalEmissivity = kDefaultExternalEmissivity;
 
     // What the input check puts in their places for a project that does not come from XML.
-    double m_externalSurfaceCoefficientNorm = 14;
-    double m_internalSurfaceCoefficientNorm = 3;
-    double m_externalEmissivityDefault = 0.9;
+    double m_externalSurfaceCoefficientNorm = kDefaultExternalSurfaceCoefficient;
+    double m_internalSurfaceCoefficientNorm = kDefaultInternalSurfaceCoefficient;
+    double m_externalEmissivityDefault = kDefaultExternalEmissivity;
 
     std::vector<CByggtekData> m_buildingParts;
 

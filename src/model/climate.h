@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/calendar.h"
+#include "numeric/moist_air.h"
 
 namespace qel {
 
@@ -51,9 +52,12 @@ struct CFormfaktData {
 /// Five facade angles and the roof.
 constexpr size_t kWindFormFactorCount = 6;
 
+/// Stands in the place of an angle in the roof's form factor.
+constexpr double kRoofFormFactorAngle = 500;
+
 /// The surroundings of the building.
 struct Site {
-    double m_airPressure = 1013.21;                               ///< hPa
+    double m_airPressure = kStandardPressure;                     ///< hPa
     double m_solarReflection = 20;                                ///< %, of the ground
     ByDirection m_horizonAngles = InAllDirections(20);            ///< degrees
     ByDirection m_windVelocityByDirection = InAllDirections(70);  ///< % of the climate's wind speed

@@ -7,9 +7,6 @@
 
 namespace qel {
 
-/// m²K/W, the inner and the outer surface resistance that a U-value includes.
-constexpr double kSurfaceResistances = 0.17;
-
 struct CMaterialdata {
     std::string m_name = " ";
     double m_conductivity = 0;  ///< W/mK
@@ -52,18 +49,19 @@ struct CVaggardata {
     bool m_hasHeatLayer = false;
     bool m_constructionFlag = true;  ///< its heat layer is water-borne rather than heated directly
 
-    // Two- and three-dimensional parts come with their heat flow worked out, as up to ten equivalent layers.
-    std::array<double, 10> m_responseA{};  ///< W/mK
-    std::array<double, 10> m_responseB{};  ///< J/m³K
-    std::array<double, 10> m_responseC{};  ///< m
+    // Two- and three-dimensional parts come with their heat flow worked out, as up to ten equivalent layers from
+    // the outside in. The calculation scales their conductivities to the U-value m_conductance / m_area.
+    std::array<double, 10> m_responseA{};  ///< conductivity, W/mK
+    std::array<double, 10> m_responseB{};  ///< heat capacity, J/m³K
+    std::array<double, 10> m_responseC{};  ///< thickness, m; 0 for a layer not in use
     double m_conductance = 0;              ///< W/K per unit placed
     double m_area = 0;                     ///< m² of inner surface per unit placed
-    double m_areaFactor = 0;               ///< m² of climate shell per unit placed, two-dimensional parts
+    double m_areaFactor = 0;               ///< m² of leaking climate shell per unit placed, two-dimensional parts
     double m_partValue6 = 0;               ///< the same for three-dimensional parts
     double m_partValue8 = 0;               ///< m² against the ground per unit placed
     int m_partInt1 = 0;                    ///< not 0 once the equivalent layers have been worked out
     bool m_actsAsWindow = false;           ///< a two-dimensional part without mass
-    double m_partValue1 = 0;               ///< its U-value then, W/m²K
+    double m_partValue1 = 0;               ///< its conductance then, W/K per unit placed
 
     // Stored.
     double m_reservedValue = 0;

@@ -53,6 +53,8 @@ struct HeatPumpDelivery {
         return *this;
     }
 
+    friend HeatPumpDelivery operator+(HeatPumpDelivery a, const HeatPumpDelivery& b) { return a += b; }
+
     friend HeatPumpDelivery operator*(double share, const HeatPumpDelivery& whole) {
         return {share * whole.heat, share * whole.sourceHeat, share * whole.power};
     }
@@ -73,6 +75,11 @@ struct CentralCooling {
     double district = 0;
     double machine = 0;
     double passive = 0;
+
+    friend CentralCooling operator*(double share, const CentralCooling& whole) {
+        return {share * whole.cooling,  share * whole.machinePower, share * whole.pumpPower,
+                share * whole.district, share * whole.machine,      share * whole.passive};
+    }
 };
 
 /// What the central plants offer one zone in one hour. W.
@@ -82,7 +89,6 @@ struct CentralSupply {
     HeatPumpDelivery heatPumpHeating;  ///< its heat includes that of the circulation pump
     HeatPumpDelivery heatPumpHotWater;
     double heating = 0;
-    double heatingPumpPower = 0;
     CentralCooling cooling;
 };
 
@@ -93,15 +99,16 @@ struct CoupledZone {
     std::vector<CentralSupply> m_centralSupply;           ///< by hour index; empty without central plants
     bool m_centralCoolingSeriesFlag = true;               ///< its heating central, if any, has a power limit
     bool m_centralCoolingSeriesFlag2 = true;              ///< likewise its cooling central
-    double m_centralHeaterPumpQuota = 0;                  ///< pump electricity as a share of the central's heat
+    double m_centralHeaterPumpQuota = 0;                  ///< pump electricity as a share of its heating central's heat
+    double m_centralHeatPumpPumpQuota = 0;                ///< likewise for its heat-pump central
     double m_centralSolarPumpQuota = 0;                   ///< likewise for its solar central
     std::vector<HeatPumpStatus> m_centralHeatPumpStatus;  ///< by hour index
     std::vector<int> m_borderSupplyAirShares;             ///< % of its supply air that comes from each zone
 
     // Written by the zone's calculation, for its neighbours and central plants.
-    HourlySeries m_zoneTemperatureSeries = Constant(20);  ///< °C, of its surfaces
-    HourlySeries m_zoneRoomMoistureSeries{};              ///< g/kg
-    HourlySeries m_exhaustAirToCentralHeatPump{};         ///< m³/h that no heat pump of its own used
+    HourlySeries m_zoneTemperatureSeries = InAllHours(20);  ///< °C, of its surfaces
+    HourlySeries m_zoneRoomMoistureSeries{};                ///< g/kg
+    HourlySeries m_exhaustAirToCentralHeatPump{};           ///< m³/h that no heat pump of its own used
 };
 
 /// A model as the master of a coupled run.
@@ -112,7 +119,7 @@ struct CoupledRun {
     std::vector<HourlySeries> m_neighbourTemperatures;   ///< °C
     std::vector<HourlySeries> m_neighbourTemperatures2;  ///< g/kg of moisture
 
-    // The run's layout, where it is kept in a packed project file.
+    // The run's layout, from its run file or a packed project file.
     std::vector<CBorderData> m_borders;
     std::vector<CZoneDataX> m_zoneDescriptors;
     std::vector<CZoneDataX> m_centralDescriptors;

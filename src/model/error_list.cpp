@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/country.h"
 #include "platform/text.h"
 
 namespace qel {
@@ -24,6 +25,12 @@ void ErrorList::SetErrorText(std::string_view text) {
     m_errorFlag = true;
 }
 
+bool ErrorList::FailWithText(std::string_view text) {
+    SetErrorText(text);
+    AddMessage(text);
+    return false;
+}
+
 bool ErrorList::HasError(MessageCode code) const {
     return std::ranges::find(m_errorRecords, code, &CErrorRecord::m_code) != m_errorRecords.end();
 }
@@ -42,7 +49,11 @@ void ErrorList::ClearErrors() {
 }
 
 std::string ErrorList::ResourceText(Resource resource, const std::vector<std::string>& arguments) const {
-    return IsCoreMode() ? std::string() : Substitute(BuiltInText(resource), arguments);
+    return IsCoreMode() ? std::string() : Substitute(CoreSettings().Text(resource), arguments);
+}
+
+void ErrorList::LoadResourceText(Resource resource, std::string& text) const {
+    if (std::string found = ResourceText(resource); !found.empty()) text = std::move(found);
 }
 
 }  // namespace qel

@@ -54,6 +54,17 @@ struct ErrorList {
     void AddMessage(std::string_view text);
 
     void SetErrorText(std::string_view text);
+
+    /// Makes it the error text and records it as a message. Returns false.
+    bool FailWithText(std::string_view text);
+
+    /// Makes `text` the error text, and records a code in its place. Returns false.
+    template <class... Texts>
+    bool FailWithText(std::string_view text, MessageCode code, const Texts&... args) {
+        SetErrorText(text);
+        return Fail(code, args...);
+    }
+
     bool HasError(MessageCode code) const;
 
     /// Removes the first finding that the zone is airtight, and tells whether there was one.
@@ -63,6 +74,9 @@ struct ErrorList {
 
     /// A text for people with its arguments filled in; empty in the core mode.
     std::string ResourceText(Resource resource, const std::vector<std::string>& arguments = {}) const;
+
+    /// Leaves `text` as it is when there is no such resource.
+    void LoadResourceText(Resource resource, std::string& text) const;
 };
 
 }  // namespace qel

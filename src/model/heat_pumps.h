@@ -5,6 +5,7 @@
 
 #include "model/find.h"
 #include "model/refrigerant.h"
+#include "numeric/units.h"
 
 namespace qel {
 
@@ -13,8 +14,8 @@ enum class HeatSource : int { ExhaustAir = 0, Rock = 1, Soil = 2, Sea = 3, AirTo
 /// Which demand a heat pump serves first.
 enum class HeatPumpPriority : int { HotWater = 0, Heating = 1 };
 
-/// By how much the heating water is warmed at the rating point.
-enum class RatingStandard : int { Rise20K = 0, Rise5K = 1 };
+/// By how much the heating water is warmed at the rating point. One that is not stated counts as 20 K.
+enum class RatingStandard : int { NotStated = -1, Rise20K = 0, Rise5K = 1 };
 
 /// A heat-pump unit on the water circuit.
 struct CHeatpumpData1 {
@@ -75,6 +76,9 @@ struct CHeatpumpData2 {
     PerformanceTable m_compressorTable{};          ///< W
     PerformanceTable m_hotGasTable{};              ///< W
     PerformanceTable m_hotGasTemperatureTable{};   ///< °C
+
+    /// What the fan and the pump of the source use, as a share of the source heat.
+    double SourceAuxiliaryShare() const { return ShareFromPercent(m_circulationFanQuota + m_coldCarrierPumpQuota); }
 };
 
 struct HeatPumps {
@@ -91,6 +95,9 @@ struct HeatPumps {
     double m_heatPumpPlantValue2 = 0;  ///< m³ of water besides that in the radiators
 
     std::vector<std::string> m_heatPumpDesignMessages;  ///< of the last design
+
+    /// The model must have passed its check.
+    const CHeatpumpData2& TypeOf(const CHeatpumpData1& unit) const { return m_heatPumpTypes.at(unit.m_typeIndex); }
 };
 
 }  // namespace qel

@@ -72,22 +72,23 @@ struct Operation {
     const CDriftData* HourSetOrLast(std::string_view name) const;
 };
 
-/// Calls `visit` with the index of each hour that a period of the given weekday (0 is Monday) covers.
-/// Days and hours that the year does not have are skipped.
+/// Calls `visit` with each hour, 1 to 24, that a period covers on its day of the given week.
 template <class Visit>
-void ForEachHour(const CDrifttidsData& period, int weekday, const Calendar& calendar, Visit visit) {
+void ForEachHourOfDay(const CDrifttidsData& period, int week, Visit visit) {
     // A leap year that begins on a Sunday reaches into a 54th week, which counts as part of the last.
-    const bool toYearEnd = period.m_wholeYear || period.m_lastWeek >= kWeeksPerYear;
-    const int firstWeek = period.m_wholeYear ? 1 : std::max(period.m_firstWeek, 1);
-    const int lastWeek = toYearEnd ? kWeeksPerYear + 1 : period.m_lastWeek;
+    const bool inWeeks = week >= period.m_firstWeek && std::min(week, kWeeksPerYear) <= period.m_lastWeek;
+    if (!period.m_wholeYear && !inWeeks) return;
     const int startHour = period.m_wholeYear ? 0 : std::max(period.m_startHour, 0);
     const int endHour = period.m_wholeYear ? kHoursPerDay : std::min(period.m_endHour, kHoursPerDay);
-    const int firstMonday = std::clamp(calendar.m_firstWeekday, 1, kDaysPerWeek) + 1 - kDaysPerWeek;
+    for (int hour = startHour; hour < endHour; ++hour) visit(hour + 1);
+}
 
-    for (int week = firstWeek; week <= lastWeek; ++week) {
-        const int day = firstMonday + (week - 1) * kDaysPerWeek + weekday;
-        if (day < 1 || day > calendar.DaysInYear()) continue;
-        for (int hour = startHour; hour < endHour; ++hour) visit(HourIndex(day, hour + 1));
+/// Calls `visit` with the index of each hour of the year that a period of the given weekday (0 is Monday) covers.
+template <class Visit>
+void ForEachHour(const CDrifttidsData& period, int weekday, const Calendar& calendar, Visit visit) {
+    for (int day = calendar.FirstMonday() + weekday; day <= calendar.DaysInYear(); day += kDaysPerWeek) {
+        if (day < 1) continue;
+        ForEachHourOfDay(period, calendar.WeekOfDay(day), [&](int hour) { visit(HourIndex(day, hour)); });
     }
 }
 

@@ -52,6 +52,7 @@ public:
     // Each operation that returns bool has put the cause of a failure in the error list.
 
     // Defined in model/.
+    void SetCodeVersion(int countryCode);
     bool ReadClimateFile(std::string_view path);
     bool CheckInput();
     bool CheckCentralSystems();
@@ -60,10 +61,14 @@ public:
     void RateCoolingEquipment(CCoolingequipmentData& machine);
     void CreateDefaultHeatPump();
 
+    // Each builds current records from the old forms, which stay in the model.
+    void ConvertOldEconomySchedule();
     void ConvertOldOperationSchedule();
     void ConvertOldVentilation();
+    void ConvertOldSolarCollector();
 
     // Defined in results/.
+    void AppendDayResults();
     void BuildPeriodResults();
 
     // Defined in multizone/.
@@ -71,11 +76,14 @@ public:
 
     // Defined in projectfile/.
     bool LoadProject(std::string_view path);
+    bool ReadProjectFile(std::string_view path);
     bool WriteProjectFile(std::string_view path);
     bool ReadClimate(std::string_view path);
+    bool HasReferenceClimate() const;
     void CreateDefaultFormFactors();
     void ReadWindFormFactors();
     void ReadColdMediaCatalogue();
+    void ReadHourSetCatalogue();
 };
 
 }  // namespace qel

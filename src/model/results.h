@@ -58,16 +58,23 @@ struct Results : KeyValues, CalculationSummary {
     std::vector<CEnergiResultat> m_monthResults;
     std::vector<CEnergiResultat> m_periodResults;  ///< at most one
 
-    /// Empties every list but that of the hours.
+    /// A year of hour records takes 9 MB. When this is off the calculation sums each day as it ends, and the lists of
+    /// hours hold only the latest day.
+    bool m_keepAllHours = true;
+
+    void ClearHourResults() {
+        m_hourResults.clear();
+        m_hourlyBalance.clear();
+        m_heatPumpStatus.clear();
+    }
+
     void ClearPeriodResults() {
         for (auto* list : {&m_dayResults, &m_weekResults, &m_monthResults, &m_periodResults}) list->clear();
     }
 
     void DeleteCalcObjects() {
+        ClearHourResults();
         ClearPeriodResults();
-        m_hourResults.clear();
-        m_hourlyBalance.clear();
-        m_heatPumpStatus.clear();
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/calendar.h"
 #include "model/country.h"
 
 namespace qel {
@@ -26,12 +27,16 @@ struct RunSettings {
     std::string m_logPath;        ///< the messages file; none is written when this is empty
     std::string m_catalogFolder;  ///< catalogues, norm file and climate files, outside the core mode
     int m_resultSelection = kMonthlyResults;
-    int m_firstDay = 1;
-    int m_lastDay = 365;
-    int m_inputFormatVersion = 0;  ///< as stated by the last XML file read
+    int m_firstDay = 1;                  ///< of the year
+    int m_lastDay = kDaysPerCommonYear;  ///< included
+    bool m_lastDayGiven = false;         ///< if not, the period ends with the climate's year
+    int m_inputFormatVersion = 0;        ///< as stated by the last XML file read
     bool m_xmlInput = false;
     bool m_calculatedByBlocks = false;  ///< reading the run file has already calculated the model's coupled zones
+    bool m_resultFileMissing = false;   ///< a result file of the run could not be written
     Country m_countryCode = CoreSettings().m_countryCode;
+
+    bool WritesHours() const { return (m_resultSelection & kHourlyResults) != 0; }
 };
 
 struct CBasicData {

@@ -24,12 +24,13 @@ struct ShadingConditions {
     }
 };
 
-/// The shape of a shading device as seen from the window, or offsets to it. Degrees.
+/// The shape of a shading device as seen from the window, or offsets to it. Degrees. Left and right are as seen
+/// from outside. Eth and thorn count from the wall's plane; theta and zeta count from its normal.
 struct DeviceAngles {
-    double m_eth = 0;    ///< to the device's outer edge, from the window's nearer edge
+    double m_eth = 0;    ///< to the device's outer edge, from the window's nearer edge; above 90 it leans in
     double m_thorn = 0;  ///< the same from the window's farther edge
-    double m_theta = 0;  ///< how far it reaches past one end of the window
-    double m_zeta = 0;   ///< and past the other
+    double m_theta = 0;  ///< to its outer corner past the window's left side; for a fin, past the top
+    double m_zeta = 0;   ///< the same past the right side; for a fin, past the bottom
 
     bool operator==(const DeviceAngles&) const = default;
 
@@ -45,6 +46,11 @@ struct ShadingDevice {
 };
 
 enum DeviceSide { kUpper, kLower, kRight, kLeft, kDeviceCount };
+
+constexpr DeviceSide kDeviceSides[kDeviceCount] = {kUpper, kLower, kRight, kLeft};
+
+/// How attributes and messages name each side.
+constexpr const char* kDeviceSideNames[kDeviceCount] = {"upper", "lower", "right", "left"};
 
 /// The solar shading of a window: four devices, and three values that replace the window's own while they act.
 struct CSolskyddsData {

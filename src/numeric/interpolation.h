@@ -1,18 +1,6 @@
 #pragma once
 
-#include <numbers>
-
 namespace qel {
-
-constexpr double kPi = std::numbers::pi;
-
-constexpr double Radians(double degrees) {
-    return degrees * kPi / 180;
-}
-
-constexpr double Degrees(double radians) {
-    return radians * 180 / kPi;
-}
 
 /// The value a share `t` of the way from `a` to `b`.
 constexpr double Lerp(double a, double b, double t) {

@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 
 namespace qel {
@@ -8,6 +10,24 @@ std::filesystem::path LocalPath(std::string_view path) {
     std::string local(path);
     std::replace(local.begin(), local.end(), '\\', '/');
     return local;
+}
+
+std::string_view Extension(std::string_view path) {
+    const size_t last = path.find_last_of("./\\");
+    return last != std::string_view::npos && path[last] == '.' ? path.substr(last) : std::string_view();
+}
+
+std::string WithExtension(std::string_view path, std::string_view extension) {
+    path.remove_suffix(Extension(path).size());
+    return std::string(path).append(extension);
+}
+
+std::string LibraryFolder() {
+    Dl_info library{};
+    const bool known = dladdr(reinterpret_cast<const void*>(&LibraryFolder), &library) != 0 && library.dli_fname;
+    const std::filesystem::path folder = std::filesystem::path(known ? library.dli_fname : "").parent_path();
+    std::error_code ignored;
+    return (folder.empty() ? std::filesystem::current_path(ignored) : folder).string();
 }
 
 FileContents ReadFile(std::string_view path) {
@@ -35,8 +55,17 @@ std::optional<std::string_view> LineReader::Next() {
     return line;
 }
 
-OutputFile::OutputFile(std::string_view path)
-    : m_file(std::fopen(LocalPath(path).c_str(), "wbe")), m_good(m_file != nullptr) {}
+OutputFile::OutputFile(std::string_view path) : m_buffer(kBufferSize) {
+    const std::filesystem::path local = LocalPath(path);
+    m_file.reset(std::fopen(local.c_str(), "wbe"));
+
+    // When an emptied file is first closed, ext4 sends it to the disk, and the next run to overwrite it has to wait for
+    // the disk. Closing it while it is still empty saves those milliseconds.
+    if (std::error_code ignored; m_file && std::filesystem::is_regular_file(local, ignored)) {
+        m_file.reset(std::fopen(local.c_str(), "abe"));
+    }
+    m_good = m_file && std::setvbuf(m_file.get(), m_buffer.data(), _IOFBF, m_buffer.size()) == 0;
+}
 
 bool OutputFile::Write(std::string_view bytes) {
     m_good = m_good && m_file && std::fwrite(bytes.data(), 1, bytes.size(), m_file.get()) == bytes.size();

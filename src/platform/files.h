@@ -8,10 +8,20 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qel {
 
 std::filesystem::path LocalPath(std::string_view path);
+
+/// With its dot; empty when the file's name has none.
+std::string_view Extension(std::string_view path);
+
+/// Puts `extension`, given with its dot, in the place of the file's own, or appends it. Folders stay as they are.
+std::string WithExtension(std::string_view path, std::string_view extension);
+
+/// The folder that this library's own file lies in; the working directory when that is not known.
+std::string LibraryFolder();
 
 struct FileContents {
     std::string bytes;
@@ -51,8 +61,11 @@ public:
     [[nodiscard]] bool Close();
 
 private:
+    static constexpr size_t kBufferSize = size_t{64} << 10;
+
+    std::vector<char> m_buffer;  ///< outlives the file
     std::unique_ptr<std::FILE, FileCloser> m_file;
-    bool m_good;
+    bool m_good = false;
 };
 
 }  // namespace qel

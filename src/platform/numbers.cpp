@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "platform/text.h"
@@ -48,15 +49,29 @@ int NearestInt(long long value) {
 
 }  // namespace
 
-double ParseDouble(std::string_view text) {
-    const auto [negative, digits] = SplitSign(text);
+std::optional<double> TakeDouble(std::string_view& rest) {
+    const auto [negative, digits] = SplitSign(rest);
     double value = 0;
     const auto [end, error] = std::from_chars(digits.begin(), digits.end(), value);
-    if (error == std::errc::invalid_argument) return 0;
+    if (error == std::errc::invalid_argument) return std::nullopt;
     if (error == std::errc::result_out_of_range && IsTooLarge({digits.begin(), end})) {
         value = std::numeric_limits<double>::infinity();
     }
+    rest = {end, digits.end()};
     return negative ? -value : value;
+}
+
+std::optional<int> TakeInt(std::string_view& rest) {
+    const std::string_view digits = SplitSign(rest).digits;
+    const size_t length = std::min(digits.find_first_not_of("0123456789"), digits.size());
+    if (length == 0) return std::nullopt;
+    const int value = ParseInt(rest);
+    rest = digits.substr(length);
+    return value;
+}
+
+double ParseDouble(std::string_view text) {
+    return TakeDouble(text).value_or(0);
 }
 
 int ParseInt(std::string_view text) {
@@ -87,6 +102,7 @@ std::string FormatInt(int value) {
 
 std::string_view FormatDouble(double value, NumberBuffer& buffer) {
     constexpr int kSignificantDigits = 15;
+    if (value == 0 && !std::signbit(value)) return "0";  // as most numbers of a result file are
     char* const end =
         std::to_chars(buffer.begin(), buffer.end() - 1, value, std::chars_format::general, kSignificantDigits).ptr;
     *end = '\0';

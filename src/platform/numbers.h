@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ double TextToDouble(std::string_view text);
 /// Like ParseInt, but a number too large for an int gives 0.
 int TextToInt(std::string_view text);
 
+/// Remove a number from the front of `rest`, as scanf does. Nothing, and no change, when it does not begin with one.
+std::optional<double> TakeDouble(std::string_view& rest);
+std::optional<int> TakeInt(std::string_view& rest);
+
 /// Replaces every comma by a point and returns how many there were.
 int CommaToPoint(std::string& text);
 
@@ -28,7 +33,7 @@ std::string FormatInt(int value);
 
 using NumberBuffer = std::array<char, 32>;
 
-/// As "%.15g". The result lies in `buffer`, where a zero byte follows it.
+/// As "%.15g". A zero byte follows the result, which is valid as long as `buffer` is.
 std::string_view FormatDouble(double value, NumberBuffer& buffer);
 
 }  // namespace qel

@@ -7,9 +7,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 
+#include "numeric/units.h"
 #include "platform/numbers.h"
 #include "xmlinput/xml_file.h"
 
@@ -30,6 +32,11 @@ inline int ReadInteger(CXmlNode node, const char* name, Decimals decimals = Deci
 
 inline bool ReadFlag(CXmlNode node, const char* name) {
     return node.GetAttribute(name) == "true";
+}
+
+/// The leakage of a wall or window in m³/h per m², from the file's l/s per m².
+inline double ReadInfiltration(CXmlNode node, Decimals decimals = Decimals::Point) {
+    return ReadNumber(node, "infiltration", decimals) * kLitresPerSecond;
 }
 
 /// What an absent attribute does to its member: make it 0, false or empty, or leave it as it is.
@@ -56,6 +63,16 @@ void ReadAttributes(CXmlNode node, const Attribute<Record> (&table)[N], std::typ
         } else {
             record.*std::get<std::string Record::*>(member) = node.GetAttribute(name);
         }
+    }
+}
+
+/// Reads a group of attributes whose names are `prefix` followed by the table's.
+template <class Record, size_t N>
+void ReadPrefixedAttributes(CXmlNode node, std::string_view prefix, const Attribute<Record> (&table)[N],
+                            std::type_identity_t<Record>& record) {
+    for (const auto& [suffix, member, whenAbsent] : table) {
+        const std::string name = std::string(prefix) + suffix;
+        ReadAttributes<Record>(node, {{name.c_str(), member, whenAbsent}}, record);
     }
 }
 

@@ -4,12 +4,13 @@
 #include <utility>
 
 #include "model/project_model.h"
+#include "xmlinput/read_log.h"
 #include "xmlinput/xml_file.h"
 
 namespace qel {
 
 /// Reads one input file into one model. Each object serves a single read.
-class CQELPreProcess {
+class CQELPreProcess : public ReadLog {
 public:
     CQELPreProcess(std::string projectPath, CQEL02Data& model)
         : m_model(model), m_projectPath(std::move(projectPath)) {}
@@ -21,6 +22,10 @@ public:
     bool ReadProject();
 
 private:
+    /// Parses the file, or records why that failed.
+    bool LoadDocument();
+    bool ReadLegacyProject();
+
     CQEL02Data& m_model;
     std::string m_projectPath;
     CXmlFile m_xml;

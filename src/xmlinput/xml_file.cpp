@@ -1,5 +1,6 @@
 #include "xmlinput/xml_file.h"
 
+#include <libxml/entities.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
@@ -59,6 +60,47 @@ private:
     bool m_outOfMemory = false;
 };
 
+/// A text that libxml2 had no memory to copy must not pass for an absent one.
+OwnedText CopyText(auto copy) {
+    const ErrorCatcher errors;
+    OwnedText text(copy());
+    if (errors.OutOfMemory()) throw std::bad_alloc();
+    return text;
+}
+
+/// The parser leaves entity references in place, to be expanded when a value is read. Older versions of libxml2 do
+/// not limit how often a long entity is used, so a small file could stand for gigabytes.
+class ExpansionBudget {
+public:
+    /// Charges the references in and below `first` and its later siblings. False when they are too much.
+    bool Covers(const xmlNode* first) {
+        for (const xmlNode* node = first; node; node = node->next) {
+            if (node->type == XML_ENTITY_REF_NODE && !CoversReference(*node)) return false;
+            if (node->type == XML_ELEMENT_NODE && !CoversElement(*node)) return false;
+        }
+        return true;
+    }
+
+private:
+    static constexpr int kBytesPerReference = 20;  ///< so that empty entities are not free
+
+    bool CoversReference(const xmlNode& reference) {
+        const xmlEntity* entity = xmlGetDocEntity(reference.doc, reference.name);
+        if (!entity) return true;
+        m_bytesLeft -= entity->length + kBytesPerReference;
+        return m_bytesLeft >= 0 && Covers(entity->children);
+    }
+
+    bool CoversElement(const xmlNode& element) {
+        for (const xmlAttr* attribute = element.properties; attribute; attribute = attribute->next) {
+            if (!Covers(attribute->children)) return false;
+        }
+        return Covers(element.children);
+    }
+
+    long long m_bytesLeft = 1'000'000;
+};
+
 }  // namespace
 
 bool CXmlNode::Is(NodeType type) const {
@@ -70,7 +112,7 @@ std::string_view CXmlNode::GetName() const {
 }
 
 std::string CXmlNode::GetContent() const {
-    const OwnedText content(m_node ? xmlNodeGetContent(m_node) : nullptr);
+    const OwnedText content = CopyText([&] { return m_node ? xmlNodeGetContent(m_node) : nullptr; });
     return std::string(FromXml(content.get()));
 }
 
@@ -79,7 +121,7 @@ bool CXmlNode::HasAttribute(const char* name) const {
 }
 
 std::string CXmlNode::GetAttribute(const char* name, std::string_view absent) const {
-    const OwnedText value(m_node ? xmlGetProp(m_node, ToXml(name)) : nullptr);
+    const OwnedText value = CopyText([&] { return m_node ? xmlGetProp(m_node, ToXml(name)) : nullptr; });
     return std::string(value ? FromXml(value.get()) : absent);
 }
 
@@ -139,7 +181,11 @@ bool CXmlFile::Load(std::string_view path) {
         m_failure = errors.FirstError();
         return false;
     }
-    m_fileName = path;
+    if (m_doc->intSubset && !ExpansionBudget().Covers(m_doc->children)) {
+        m_doc.reset();
+        m_failure = "The file's entities expand to too much text";
+        return false;
+    }
     return true;
 }
 

@@ -61,7 +61,6 @@ public:
 
     void Close() { m_doc.reset(); }
 
-    const std::string& FileName() const { return m_fileName; }
     const std::string& Failure() const { return m_failure; }
 
     /// The first match in document order among `start` (null: the root element), its descendants, and its later
@@ -77,8 +76,12 @@ private:
     };
 
     std::unique_ptr<_xmlDoc, DocumentFreer> m_doc;
-    std::string m_fileName;
     std::string m_failure;
 };
+
+/// The first element of that name in `start`, or in its later siblings. A null start finds nothing.
+inline CXmlNode Find(CXmlNode start, std::string_view name) {
+    return CXmlFile::FindElementFrom(start, name);
+}
 
 }  // namespace qel

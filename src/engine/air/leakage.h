@@ -2,9 +2,11 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/current_hour.h"
 #include "engine/zone/envelope.h"
+#include "numeric/air_balance.h"
 
 namespace qel {
 
@@ -16,6 +18,7 @@ struct ZoneFlows {
     double inflow = 0;   ///< all air that enters
 };
 
+/// Serves one envelope on one site; each calculation needs a new one.
 class Leakage {
 public:
     /// Groups the leaks of the surfaces, and those of the windows as `windowLeakage` gives them, into classes that
@@ -28,7 +31,27 @@ public:
                                      double supplyFlow, double exhaustFlow);
 
     /// Pa, at floor level against the outdoor air.
-    double ZonePressure() const;
+    double ZonePressure() const { return m_zonePressure; }
+
+private:
+    /// What the members of a class have in common.
+    struct LeakageClass {
+        Placement placement;
+        double leakage = 0;  ///< m³/h per m² at 50 Pa
+
+        bool operator==(const LeakageClass&) const = default;
+    };
+
+    bool IsUpToDate(const Envelope& envelope, double Window::*windowLeakage) const;
+    void AddLeak(const LeakageClass& leak, double area);
+    void FaceWind(const Site& site, double direction);
+
+    std::vector<LeakageClass> m_classes;
+    std::vector<Opening> m_openings;                     ///< one for each class
+    std::optional<std::vector<double>> m_windowLeakage;  ///< as it was when the classes were collected
+    std::optional<double> m_windDirection;               ///< degrees that the openings' wind coefficients hold for
+    double m_windSectorFactor = 0;                       ///< of that direction
+    double m_zonePressure = 0;                           ///< Pa
 };
 
 }  // namespace qel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/current_hour.h"
 #include "model/project_model.h"
 
@@ -21,6 +23,8 @@ struct HeatPumpDemand {
     double roomTemperature = 0;  ///< °C
     double roomMoisture = 0;     ///< g/kg
     double exhaustAirFlow = 0;   ///< m³/h offered to exhaust-air units
+
+    std::optional<double> exhaustTemperature;  ///< °C, where it is not the room's
 };
 
 struct HeatPumpOutput {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/current_hour.h"
+#include "engine/plant/collector_plane.h"
 #include "model/project_model.h"
 
 namespace qel {
@@ -24,6 +25,22 @@ public:
     /// Collects for one hour and covers what it can of the two demands (W), the heating first.
     SolarOutput SolarCollectorHour(const CurrentHour& now, double heatingDemand, double hotWaterDemand,
                                    double tankSurroundingTemperature);
+
+    double TankTemperature() const { return m_tankTemperature; }
+
+private:
+    void Collect(const CurrentHour& now, SolarOutput& output);
+    void DeliverSimply(double heatingDemand, double hotWaterDemand, SolarOutput& output);
+    void DeliverByTemperature(const CurrentHour& now, double heatingDemand, double hotWaterDemand, SolarOutput& output);
+
+    /// Sets the tank to hold `heat` Wh above its lowest working temperature.
+    void SetTankHeat(double heat);
+
+    const CQEL02Data* m_model;
+    CollectorPlane m_plane;
+    bool m_inUse = false;
+    double m_tankCapacity = 0;     ///< Wh/K
+    double m_tankTemperature = 0;  ///< °C
 };
 
 }  // namespace qel

@@ -1,6 +1,7 @@
 #include "engine/plant/water_cooling.h"
 
 #include "numeric/interpolation.h"
+#include "numeric/units.h"
 
 namespace qel {
 namespace {
@@ -18,9 +19,9 @@ double CoefficientOfPerformance(const Cooling& cooling, double outdoorTemperatur
 
 CoolingUse CoolingEquipmentHour(const Cooling& cooling, double load, double outdoorTemperature) {
     CoolingUse use;
-    use.pumpPower = cooling.m_coolingPumpQuota * load / 100;
+    use.pumpPower = PercentOf(cooling.m_coolingPumpQuota, load);
     use.compressorPower = RatioOrZero(load + use.pumpPower, CoefficientOfPerformance(cooling, outdoorTemperature));
-    use.condenserHeat = load + use.pumpPower + use.compressorPower;
+    use.condenserHeat = load + use.Electricity();
     return use;
 }
 

@@ -11,6 +11,8 @@ struct CoolingUse {
     double condenserFanPower = 0;
     double circulationFanPower = 0;
     double condenserHeat = 0;  ///< the load and all of the above, as it leaves the building
+
+    double Electricity() const { return compressorPower + pumpPower + condenserFanPower + circulationFanPower; }
 };
 
 /// What water-borne cooling (every type but dx) uses to remove `load`, W.

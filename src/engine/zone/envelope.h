@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/project_model.h"
+#include "numeric/air_balance.h"
 #include "numeric/wall_response.h"
 #include "numeric/zone_step.h"
 
@@ -21,9 +22,9 @@ struct Orientation {
 struct Placement {
     BoundaryType m_boundaryType = BoundaryType::Unknown;
     Orientation m_orientation;
-    double m_lowestLevel = 0;      ///< m
-    double m_highestLevel = 0;     ///< m
-    double m_flowExponent = 0.65;  ///< of its leaks
+    double m_lowestLevel = 0;                    ///< m
+    double m_highestLevel = 0;                   ///< m
+    double m_flowExponent = kUsualFlowExponent;  ///< of its leaks
 
     bool operator==(const Placement&) const = default;
 };
@@ -61,6 +62,11 @@ struct Window : Placement {
     double m_leakageStep = 0;  ///< after that control has been evaluated again within the hour
 };
 
+/// Windows in floors, in the ground or towards sunless air take in no sun.
+inline bool AdmitsSun(const Window& window) {
+    return IsFacade(window.m_boundaryType) || window.m_boundaryType == BoundaryType::Roof;
+}
+
 struct Envelope {
     std::vector<Surface> m_surfaces;  ///< those with another space, the ground or outdoor air behind them
     std::vector<Surface> m_internalSurfaces;
@@ -69,7 +75,6 @@ struct Envelope {
     ZoneNetwork m_network;
     double m_internalArea = 0;         ///< m², all surfaces in the network
     double m_envelopeConductance = 0;  ///< W/K, from the inner faces to the far sides
-    double m_heatLayerShareSum = 0;    ///< % of the room's heating that water-borne layers give
     bool m_anyHeatLayer = false;
 
     // Whether the room temperature can switch some window's devices or transmittance, U-value, or leakage.
@@ -79,7 +84,19 @@ struct Envelope {
 };
 
 /// Builds the envelope and its network from the model's placements, and gives the model its shell area, average
-/// U-value, window area and total leakage. On failure the cause is in the model's error list.
-std::optional<Envelope> BuildEnvelope(CQEL02Data& model);
+/// U-value, window area and total leakage. `master` is that of a coupled run, which must have a temperature series
+/// for every neighbour of the zone. On failure the cause is in the model's error list.
+std::optional<Envelope> BuildEnvelope(CQEL02Data& model, const CQEL02Data* master = nullptr);
+
+/// The temperatures of the zone behind a part. Null outside a coupled run, and where there is no such zone.
+const HourlySeries* NeighbourSeries(const CQEL02Data* master, BoundaryType type);
+
+/// W/m²K: what is left of the external surface coefficient without its long-wave part.
+constexpr double ExternalConvection(const Building& building) {
+    constexpr double kRadiativeCoefficient = 4.63;  // W/m²K, at the usual emissivity
+    constexpr double kUsualEmissivity = 0.9;
+    return building.m_externalSurfaceCoefficient -
+           kRadiativeCoefficient * building.m_externalEmissivity / kUsualEmissivity;
+}
 
 }  // namespace qel

@@ -1,6 +1,8 @@
 // Heated layers inside floors and walls. Each heated surface has a small network of its own.
 #pragma once
 
+#include <vector>
+
 #include "engine/zone/envelope.h"
 
 namespace qel {
@@ -23,6 +25,21 @@ struct HeatLayerDemand {
     bool firstHour = false;          ///< of the warm-up
 };
 
+///     far side --boundaryResistance-- boundary node --middleResistance-- room node --roomResistance-- room
+///
+/// The heating goes into the room node. An internal surface has no far side.
+struct HeatedSurface {
+    const Surface* surface = nullptr;
+    bool internal = false;
+    double boundaryResistance = 0;        ///< K/W
+    double middleResistance = 0;          ///< K/W
+    double roomResistance = 0;            ///< K/W
+    double boundaryCapacity = 0;          ///< J/K
+    double roomCapacity = 0;              ///< J/K
+    double boundaryNodeTemperature = 20;  ///< °C
+    double roomNodeTemperature = 20;      ///< °C
+};
+
 class HeatLayers {
 public:
     /// The envelope must outlive this object; its boundary temperatures are read each hour.
@@ -36,6 +53,9 @@ public:
 
     /// The same balance, with the layers moved on to the end of the hour.
     HeatLayerBalance HeatLayersHour(const HeatLayerDemand& demand);
+
+private:
+    std::vector<HeatedSurface> m_surfaces;  ///< in the order in which they get limited power
 };
 
 }  // namespace qel

@@ -1,0 +1,234 @@
+// Limited heating or cooling power. In an hour that reaches a limit, a trial shows what is needed; the power is then
+// shared out, and the thermostat is left with what the room may have.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/workspace.h"
+
+namespace qel {
+namespace {
+
+/// Takes `cut` W off one kind of supply-air treatment, in proportion from every unit.
+void CutTreatment(std::span<VentilationUnit> units, Treatment VentilationUnit::*kind, double& sum, double cut) {
+    const double kept = std::max(1 - RatioOrZero(cut, sum), 0.0);
+    for (VentilationUnit& unit : units) (unit.*kind).given *= kept;
+    sum *= kept;
+}
+
+/// W that reach the room when the circulation pump's heat is added to `heat`.
+double WithPumpHeat(const Heater& heater, double heat) {
+    if (heat <= 0) return 0;
+    const double shareOfOthers = 1 - ShareFromPercent(heater.m_heaterPumpQuota);
+    if (shareOfOthers <= 0) return kUnlimited;
+    return heat / shareOfOthers + heater.m_heaterPumpPower;
+}
+
+}  // namespace
+
+/// W that the zone's own heater can give.
+double CBerakning::OwnHeatingLimit() const {
+    const CQEL02Data& model = *m_model;
+    if (model.m_fuelHeaterUsed) return std::max(model.m_fuelHeaterPower, 0.0);
+    if (!model.m_heaterConstrainPower) return kUnlimited;
+    return std::max(model.m_heaterPowerConstraint, 0.0);
+}
+
+/// W of cooling that the zone's own equipment may give; its power constraint includes the pump's heat.
+double CBerakning::OwnCoolingLimit() const {
+    const CQEL02Data& model = *m_model;
+    if (!model.m_coolerConstrainPower) return kUnlimited;
+    return std::max(model.m_coolerPowerConstraint / (ShareFromPercent(model.m_coolingPumpQuota) + 1), 0.0);
+}
+
+/// Calculates the hour as if there were no limits, and lets it stand if heater and cooler keep within theirs anyway.
+/// So a limit changes nothing until it is reached.
+bool CBerakning::DoesWithoutLimits() {
+    const double heaterLimit = OwnHeatingLimit();
+    const double coolerLimit = OwnCoolingLimit();
+    if (heaterLimit != kUnlimited || coolerLimit != kUnlimited) {
+        m_hourStart = *this;
+        m_sun->RememberPanes();
+    }
+    BalanceHour(Limits::Ignored);
+
+    const double heater = m_heating.heater.Total() - m_heating.centralHeating.heat.Total();
+    const double cooler = m_cooling.load - m_cooling.central.cooling;
+    if (!(heater > heaterLimit + kRounding || cooler > coolerLimit + kRounding)) return true;
+    static_cast<ZoneState&>(*this) = m_hourStart;
+    m_sun->RestorePanes();
+    return false;
+}
+
+void CBerakning::SetPowerLimits(Limits limits) {
+    const CQEL02Data& model = *m_model;
+    const CentralSupply& central = m_centralSupply;
+    const bool unlimitedCentral = model.m_zoneModeFlag && !model.m_centralCoolingSeriesFlag;
+    m_heatingLimit = m_coolerLimit = kUnlimited;
+    if (limits == Limits::Applied) {
+        const double offered = central.heating + central.heatPumpHeating.heat + central.solarHeating;
+        if (!unlimitedCentral) m_heatingLimit = OwnHeatingLimit() + (model.m_fuelHeaterUsed ? 0 : offered);
+        m_coolerLimit = OwnCoolingLimit();
+    }
+
+    // A dx machine always has a limit. It is found later, from the air that the machine meets.
+    m_coolingLimit = (model.m_coolerType == CoolerType::Dx ? 0 : m_coolerLimit) + central.cooling.cooling;
+    m_thermostat.heatingLimit = m_coilHeatingLimit = m_heatingLimit;
+    m_thermostat.coolingLimit = m_coilCoolingLimit = m_coolingLimit;
+}
+
+void CBerakning::LimitCapacities() {
+    const Thermostat setPoints{m_thermostat.minTemperature, m_thermostat.maxTemperature};
+    const bool heatingLimited = m_heatingLimit != kUnlimited;
+    const HeatLayerBalance layers = heatingLimited && m_envelope.m_anyHeatLayer
+                                        ? m_heatLayers.Try(SettleHeatLayers(setPoints))
+                                        : HeatLayerBalance{};
+    const ZoneEnergies need = StepWithLayers(setPoints, layers).energies;
+    const UnitsBalance units = BalanceUnits(m_units, m_temperatures.room, need.heating + layers.Power(), need.cooling);
+    if (heatingLimited) LimitHeating(need.heating, layers, units);
+    if (m_coolingLimit == kUnlimited) return;
+
+    const double coilCooling = std::min(units.coilCooling, m_coolingLimit);
+    CutTreatment(m_units, &VentilationUnit::m_cooling, m_supplyAir.cooling, units.coilCooling - coilCooling);
+    if (m_model->m_coolerType == CoolerType::Dx) {
+        LimitDxCooling();
+    } else {
+        LimitWaterCooling(coilCooling, need.cooling);
+    }
+    if (m_model->m_ventActiveCooling && m_temperatures.room > m_model->m_ventActiveSupplyAirLow) AddFreeCooling();
+}
+
+/// Lets the collector and the heat pumps cover what they can of the whole demand. Returns what they took.
+ByUse<double> CBerakning::PromisePlantHeat(HeatDemand& demand) {
+    const double room = m_temperatures.room;
+    const HeatDemand whole = demand;
+    if (m_collector) {
+        SolarCollector& collector = m_trialCollector.emplace(*m_collector);
+        m_promises.solar = collector.SolarCollectorHour(m_now, demand.WaterBorne(), demand.hotWater, room);
+        CoverWithSolar(demand, m_promises.solar.heating, m_promises.solar.hotWater);
+    }
+    m_promises.heatPumps = HeatPumpPlantHour(*m_model, m_now, AskHeatPumps(demand, room));
+    CoverWithHeatPumps(demand, m_promises.heatPumps);
+    m_promises.heating = {whole.WaterBorne() - demand.WaterBorne(), whole.airBorne - demand.airBorne};
+    return whole.Uses() - demand.Uses();
+}
+
+/// Central heat pumps and collectors raise the heating limit only by what the water circuit can take of their offers.
+/// Returns that part, W. A fuel heater's limit is never raised.
+double CBerakning::PromiseCentralHeat(const HeatDemand& demand) {
+    if (m_model->m_fuelHeaterUsed) return 0;
+    const double usable =
+        std::min(m_centralSupply.heatPumpHeating.heat + m_centralSupply.solarHeating, demand.WaterBorne());
+    m_heatingLimit = OwnHeatingLimit() + m_centralSupply.heating + usable;
+    m_promises.heating.water += usable;
+    return usable;
+}
+
+/// The supply air comes first, then the room, then hot water.
+void CBerakning::LimitHeating(double roomHeating, const HeatLayerBalance& layers, const UnitsBalance& units) {
+    HeatDemand demand = SplitHeatDemand(*m_model, roomHeating, layers, units, m_hotWater.Need());
+    const double pumpHeat = CoverWithPump(demand, *m_model);
+    const ByUse<double> plant = PromisePlantHeat(demand);
+    const double centralHeat = PromiseCentralHeat(demand);
+    const ByUse<double> rest = demand.Uses();
+    m_promises.besideLayers = roomHeating - demand.radiators - demand.airBorne;
+
+    const double coils = std::min(rest.ventilation, m_heatingLimit);
+    CutTreatment(m_units, &VentilationUnit::m_heating, m_supplyAir.heating, rest.ventilation - coils);
+    if (rest.Total() > m_heatingLimit) m_coilHeatingLimit = std::min(coils + plant.ventilation, m_heatingLimit);
+
+    // Central heat pumps and collectors offer their heat for one use only.
+    const CentralSupply& central = m_centralSupply;
+    const double spare = m_heatingLimit - coils - rest.room - centralHeat;
+    const double freeHotWater = plant.hotWater + central.heatPumpHotWater.heat + central.solarHotWater;
+    LimitHotWater(std::max(spare, 0.0) + freeHotWater, spare > 0 && rest.room > 0);
+
+    const double room = m_heatingLimit - coils - std::max(m_hotWater.Need() - freeHotWater, 0.0) + plant.room;
+    m_thermostat.heatingLimit = std::clamp(WithPumpHeat(*m_model, room), 0.0, std::max(room + pumpHeat, 0.0));
+    m_thermostat.heatingLimit += units.heat.room;
+}
+
+/// A rationed circuit also loses less to the room, which the heater has to make up if it `heatsRoom`.
+void CBerakning::LimitHotWater(double available, bool heatsRoom) {
+    const double need = m_hotWater.Need();
+    if (available >= need) return;
+    const double roomGain = heatsRoom ? std::clamp(m_hotWater.internalLoss, 0.0, available) : 0;
+    const double share = (available - roomGain) / (need - roomGain);
+    m_hotWater = {share * m_hotWater.demand, share * m_hotWater.reclaimed, share * m_hotWater.internalLoss,
+                  share * m_hotWater.externalLoss};
+}
+
+/// The supply air comes first, with the water that it condenses.
+void CBerakning::LimitWaterCooling(double coilCooling, double roomCooling) {
+    const double coilLoad = coilCooling + m_supplyAir.latent;
+    const double kept = coilLoad > m_coolingLimit ? m_coolingLimit / coilLoad : 1;
+    CutTreatment(m_units, &VentilationUnit::m_cooling, m_supplyAir.cooling, (1 - kept) * coilCooling);
+    m_supplyAir.latent *= kept;
+    m_thermostat.coolingLimit = std::max(m_coolingLimit - coilLoad, 0.0);
+    if (coilLoad + roomCooling > m_coolingLimit) m_coilCoolingLimit = kept * coilCooling;
+}
+
+void CBerakning::LimitDxCooling() {
+    const ZoneStep trial = UnlimitedStep();
+    const double recovered = BalanceUnits(m_units, m_temperatures.room, 0, trial.energies.cooling).cold.room;
+    const CoolingNeed need = ReduceRecirculation({trial.energies.cooling - recovered, trial.temperatures.room});
+
+    double capacity = CoolingCapacity(need.roomTemperature);
+    if (need.power > capacity) capacity = SettledCapacity(need, capacity, recovered);
+    m_dxCapacity = std::max(capacity - m_centralSupply.cooling.cooling, 0.0);
+    m_coolingLimit = capacity + recovered;
+    m_thermostat.coolingLimit = std::max(m_coolingLimit - m_supplyAir.cooling, 0.0);
+}
+
+/// W that the dx machine and a cooling central can take from room air of that temperature.
+double CBerakning::CoolingCapacity(double airTemperature) const {
+    const double machine = m_dxMachine ? m_dxMachine->Capacity(airTemperature, AirOfRoom(m_temperatures.room)) : 0;
+    return std::min(machine, m_coolerLimit) + m_centralSupply.cooling.cooling;
+}
+
+/// A machine that falls short lets the room warm up, and can then give more. Two secant steps find the power at
+/// which the room's need and the machine's capacity meet.
+double CBerakning::SettledCapacity(const CoolingNeed& need, double firstCapacity, double recoveredCold) {
+    const double firstSurplus = firstCapacity - need.power;
+    double capacity = firstCapacity;
+    for (int round = 0; round < 2; ++round) {
+        const double limit = std::max(capacity + recoveredCold - m_supplyAir.cooling, 0.0);
+        const ZoneStep trial =
+            ZoneStepWithControls({{m_thermostat.minTemperature, m_thermostat.maxTemperature, kUnlimited, limit}});
+        const double surplus = CoolingCapacity(trial.temperatures.room) - capacity;
+        const double next = Line{firstSurplus, need.power, surplus, capacity}.At(0);
+        if (!std::isfinite(next)) break;
+        capacity = std::clamp(next, 0.0, need.power);
+    }
+    return capacity;
+}
+
+/// W of a trial's room cooling that temperature-controlled ventilation meets without the cooling equipment.
+double CBerakning::FreeCooling(const ZoneEnergies& need, double roomTemperature) {
+    if (roomTemperature <= m_model->m_ventActiveSupplyAirLow) return 0;
+    m_trialUnits = m_units;
+    UnitsBalance units = BalanceUnits(m_trialUnits, m_temperatures.room, need.heating, need.cooling);
+    const VentilationCoolingConditions conditions =
+        VentilationCoolingOf(need.cooling - units.cold.room, roomTemperature, need.heating, units);
+    return conditions.need - VentilationCoolingHour(*m_model, conditions, m_trialUnits, units).needLeft;
+}
+
+/// Free cooling comes on top of the limit. It shrinks as it cools the room, so the room's allowance is lowered until
+/// the equipment can give the rest.
+void CBerakning::AddFreeCooling() {
+    constexpr int kMostRounds = 4;
+    constexpr double kTolerance = 0.1;  // W
+    const double equipment = m_thermostat.coolingLimit;
+    const ZoneStep unlimited = UnlimitedStep();
+    if (unlimited.energies.cooling <= equipment) return;
+
+    double free = FreeCooling(unlimited.energies, std::max(m_temperatures.room, MeanTemperature(unlimited)));
+    for (int round = 0; round < kMostRounds; ++round) {
+        m_thermostat.coolingLimit = std::max(equipment + free, 0.0);
+        const ZoneStep trial = ZoneStepWithControls({m_thermostat});
+        free = FreeCooling(trial.energies, MeanTemperature(trial));
+        if (trial.energies.cooling - free <= equipment + kTolerance) return;
+    }
+    m_thermostat.coolingLimit = std::max(equipment + std::min(free, 0.0), 0.0);
+}
+
+}  // namespace qel

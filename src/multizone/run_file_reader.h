@@ -1,0 +1,45 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "model/project_model.h"
+#include "multizone/multi_zone_calc.h"
+#include "xmlinput/xml_file.h"
+
+namespace qel {
+
+/// Reads a run file into the run's model and handles its blocks. Zones with borders between them are calculated
+/// together. Without borders, the first block is read into the run's model and left to the caller, and each further
+/// block is calculated on its own.
+class CZutdataReader {
+public:
+    /// The document must outlive the reader.
+    CZutdataReader(const CXmlFile& xml, CQEL02Data& model) : m_xml(xml), m_model(model), m_multiZone(model) {}
+
+    /// The causes of a failure are in the model's error list.
+    bool Read();
+
+private:
+    bool ReadIo(bool coupled);
+    bool ReadOptions();
+    bool ReadVersion();
+    bool ReadSystemBlocks();
+
+    bool ReadSeparateBlocks();
+
+    bool ReadThermalBlocks();
+    bool ReadConnections();
+    bool CalculateCoupledBlocks();
+
+    CXmlNode FindInRun(std::string_view name) const { return m_xml.FindElement(name, m_root); }
+
+    const CXmlFile& m_xml;
+    CXmlNode m_root;
+    CQEL02Data& m_model;
+    CMultiZoneCalc m_multiZone;
+    std::set<std::string> m_systemBlocks;   ///< their names
+    std::set<std::string> m_thermalBlocks;  ///< likewise
+};
+
+}  // namespace qel

@@ -1,0 +1,45 @@
+#include "xmlinput/current/qutdata_reader.h"
+
+#include "xmlinput/attributes.h"
+#include "xmlinput/current/elements.h"
+
+namespace qel {
+namespace {
+
+constexpr Attribute<RunSettings> kOutputAttributes[] = {
+    {"output", &RunSettings::m_outputPath},
+    {"log", &RunSettings::m_logPath},
+    {"results", &RunSettings::m_resultSelection},
+};
+
+constexpr Attribute<ProjectChoices> kInputFileAttributes[] = {
+    {"activities", &ProjectChoices::m_activitiesFile},
+    {"systems", &ProjectChoices::m_systemsFile},
+    {"parts", &ProjectChoices::m_partsFile},
+};
+
+}  // namespace
+
+bool CQutdataReader::Load(std::string_view path) {
+    const CXmlNode root = OpenDocument(m_xmlFile, path, "qutdata", m_model);
+    return root && ReadRoot(root);
+}
+
+bool CQutdataReader::ReadRoot(CXmlNode root) {
+    if (!CheckVersion(root, ReportVersion::Expected, m_model)) return false;
+    m_model.m_inputFormatVersion = kInputFormatVersion;
+    return ReadIo(root) && ReadEnvironment(root) && ReadBuilding(root);
+}
+
+bool CQutdataReader::ReadIo(CXmlNode root) {
+    const CXmlNode io = Require(root, "io", m_model);
+    if (!io) return false;
+
+    // A bad climate file does not end the read: the input check refuses a model without a climate.
+    m_model.ReadClimateFile(io.GetAttribute("climate"));
+    ReadAttributes(io, kOutputAttributes, m_model);
+    ReadAttributes(io, kInputFileAttributes, m_choices);
+    return true;
+}
+
+}  // namespace qel
