@@ -70,7 +70,7 @@ private:
 
     // zone/hour_loop.cpp
     bool SimulateDays(int firstDay, int lastDay);
-    bool WarmUp(int firstDay);
+    bool WarmUp(int firstDay, int days);
     bool SimulateDay(int day);
     bool SimulateHour(int day, int hour);
     void BalanceHour(Limits limits);

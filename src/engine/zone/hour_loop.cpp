@@ -51,7 +51,10 @@ bool CBerakning::SimulateDays(int firstDay, int lastDay) {
     }
     ReserveHourResults(model, std::max(lastDay - firstDay + 1, 0) * kHoursPerDay);
 
-    if (!WarmUp(firstDay)) return false;
+    // The warm-up ends early where the period does: a period that ends before its first day leaves no records, and one
+    // that ends more than a warm-up before it is not simulated at all.
+    const int warmUpDays = std::clamp(lastDay - firstDay + 1 + kWarmUpDays, 0, kWarmUpDays);
+    if (!WarmUp(firstDay, warmUpDays)) return false;
     for (int day = firstDay; day <= lastDay; ++day) {
         if (!SimulateDay(day)) return false;
     }
@@ -63,8 +66,8 @@ bool CBerakning::SimulateDays(int firstDay, int lastDay) {
     return true;
 }
 
-bool CBerakning::WarmUp(int firstDay) {
-    for (int repeat = 0; repeat < kWarmUpDays; ++repeat) {
+bool CBerakning::WarmUp(int firstDay, int days) {
+    for (int repeat = 0; repeat < days; ++repeat) {
         for (int hour = 1; hour <= kHoursPerDay; ++hour) {
             if (!SimulateHour(firstDay, hour)) return false;
             EndHour();

@@ -26,6 +26,17 @@ TEST(HourLoop, TheWarmUpRepeatsTheFirstDayAndLeavesNoRecords) {
     EXPECT_NEAR(hours[23].m_heatStorage, 0, 0.05);
 }
 
+// A house that overheats within its first hours shows how much of the warm-up runs.
+TEST(HourLoop, APeriodThatEndsBeforeItBeginsIsWarmedUpOnlyUpToItsEnd) {
+    for (const auto& [lastDay, simulated] : {std::pair{84, false}, {85, true}, {99, true}}) {
+        CalculatedHouse house;
+        house.Use() = {.m_name = "home", .m_maxTemperature = 1000, .m_person = 1000};
+        EXPECT_EQ(house.Calculate(100, lastDay), !simulated) << lastDay;
+        EXPECT_EQ(Codes(house->m_errorRecords), simulated ? std::vector{150} : std::vector<int>{}) << lastDay;
+        EXPECT_TRUE(house->m_hourResults.empty());
+    }
+}
+
 TEST(HourLoop, SetPointsGiveWayBeyondTheDesignTemperatures) {
     for (const auto& [outdoor, room] : {std::pair{-15., 21.}, {-23., 18.}, {28., 27.}, {34., 31.}}) {
         CalculatedHouse house;
