@@ -1,8 +1,10 @@
 // Books an hour's outcome in its result record.
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/workspace.h"
+#include "model/energy_result_fields.h"
 #include "numeric/moist_air.h"
 #include "numeric/units.h"
 
@@ -139,16 +141,15 @@ void BookBeyondPhonyLimit(CEnergiResultat& record, const Heater& heater) {
     }
 }
 
-/// Whether the record is finite, and far enough from overflow for the sums over hours and zones to be so too.
+/// Whether every number of the record is finite, and far enough from overflow for the sums over hours and zones to be
+/// so too.
 bool IsSound(const CEnergiResultat& record) {
     constexpr double kLargest = 1e100;
     double size = 0;
-    for (const double value :
-         {record.m_totalGained, record.m_totalEmitted, record.m_primeHeatDemand, record.m_processSum,
-          record.m_latentCoolingTotal, record.m_solarRadiationTowardsBuilding, record.m_heatStorage,
-          record.m_latentStorage, record.m_averageInnerPressure, record.m_roomRelativeMoisture,
-          record.m_wetBulbTemperature, record.m_outdoorMoisture, record.m_outdoorWetbulb}) {
-        size += std::abs(value);
+    for (const auto fields :
+         {std::span<const ResultField>(kSummedFields), std::span<const ResultField>(kAveragedFields),
+          std::span<const ResultField>(kHourOnlyFields)}) {
+        for (const ResultField field : fields) size += std::abs(record.*field);
     }
     return size < kLargest;
 }

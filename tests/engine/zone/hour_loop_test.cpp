@@ -133,6 +133,7 @@ TEST(HourLoop, AHairMoreSupplyThanExhaustInALockedUnitChangesNothing) {
 
 TEST(HourLoop, WhatCannotBeCalculatedStopsWithItsCode) {
     constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
     using House = CalculatedHouse;
     const struct {
         int code;
@@ -142,7 +143,8 @@ TEST(HourLoop, WhatCannotBeCalculatedStopsWithItsCode) {
         {150, [](House& h) { h.Use() = {.m_name = "home", .m_maxTemperature = 1000, .m_person = 1000}; }},
         {151, [](House& h) { h.Use() = {.m_name = "home", .m_minTemperature = -1000, .m_person = -1000}; }},
         {9, [](House& h) { h.Use().m_person = kNan; }},
-        {9, [](House& h) { h.Use().m_hotWater = 1e307; }},  // overflows without touching the room
+        {9, [](House& h) { h.Use().m_hotWater = 1e307; }},            // overflows without touching the room
+        {9, [](House& h) { h.Use().m_maxTemperature = kInfinity; }},  // only the hour's upper limit is infinite
         {149, [](House& h) { h->m_ventilationUnits[0].m_controlIndex = kNoIndex; }},
     };
     for (const auto& [code, change] : cases) {
