@@ -144,6 +144,22 @@ TEST(HeatRecovery, TheSmallerFlowBoundsWhatIsWon) {
     }
 }
 
+// Ventilation cooling takes back what a unit's supply air got this hour, so nothing may linger from a colder one.
+TEST(HeatRecovery, AWarmHourLeavesTheUnitNoHeatFromAColdOne) {
+    Unit unit(Controlled, Controlled);
+    unit.unit.m_control = &unit.control;
+    unit.unit.m_heating = unit.unit.m_cooling = {100, 100};
+    std::vector units{unit.unit};
+    const auto hour = [&](double outdoor) {
+        const bool cold = outdoor < kRoom;
+        VentilationUnitsHour(units, unit.ventilation,
+                             {kRoom, outdoor, outdoor, kPressure, cold ? 5000. : 0., cold ? 0. : 5000.});
+        return units.front().m_recoveryHeat + units.front().m_recirculationHeat;
+    };
+    EXPECT_NEAR(hour(10), 100, 1e-9);
+    EXPECT_EQ(hour(30), 0);
+}
+
 TEST(HeatRecovery, FullRecirculationLeavesTheExchangerNothing) {
     Unit unit(Controlled, Controlled);
     unit.unit.m_recirculatedFlow = 300;
