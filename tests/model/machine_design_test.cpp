@@ -148,6 +148,21 @@ TEST_F(MachineDesign, AMachineWithoutCopFailsOnlyWhenItIsUsed) {
     EXPECT_EQ(model.m_errorRecords.size(), 2);
 }
 
+// With one compressor there is nothing to fit the rating point to, and the pump would never run.
+TEST_F(MachineDesign, AHeatPumpOnASingleRatingFailsOnlyWhenItIsUsed) {
+    model.m_refrigerants.front().m_ratings.pop_back();
+    CHeatpumpData2 spare = Type("rock");
+    spare.m_cop = 3;
+    EXPECT_TRUE(model.DesignHeatPump(spare));
+    EXPECT_EQ(spare.m_condenserTable, Type("rock").m_condenserTable);
+    EXPECT_THAT(model.m_errorRecords, IsEmpty());
+
+    EXPECT_FALSE(model.DesignHeatPump(test::UseHeatPump(model, "rock")));
+    EXPECT_THAT(model.m_errorRecords,
+                ElementsAre(CErrorRecord{MessageCode::FreeText,
+                                         {"rock: Its refrigerant generic has fewer than two efficiencies."}}));
+}
+
 TEST_F(MachineDesign, ASingleRatingIsTheCoolingMachineItself) {
     model.m_refrigerants.front().m_efficiencyCount = 1;
     model.RateCoolingEquipment(Split());

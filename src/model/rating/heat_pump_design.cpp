@@ -152,9 +152,13 @@ bool CQEL02Data::DesignHeatPump(CHeatpumpData2& type) {
     if (!refrigerant) return Fail(MessageCode::TemperaturesOutOfRange, m_refrigerants.back().m_name);
     const DesignPoint design = DesignPointOf(type);
     if (!Covers(*refrigerant, design)) return Fail(MessageCode::TemperaturesOutOfRange, refrigerant->m_name);
-    if (refrigerant->m_ratings.size() < 2) return true;
 
-    // An unfinished entry of the catalogue does no harm as long as nothing uses it.
+    // An unfinished entry of the catalogue does no harm as long as nothing uses it. One that is used would give no
+    // heat at all, which must not pass for a result.
+    if (refrigerant->m_ratings.size() < 2) {
+        return !IsInUse(*this, type) || FailDesign(*this, type.m_name + ": Its refrigerant " + refrigerant->m_name +
+                                                              " has fewer than two efficiencies.");
+    }
     const auto tables = BlendRatings(*refrigerant, design);
     if (!tables) return !IsInUse(*this, type) || FailDesign(*this, NoBlendMessage(type.m_name));
     Store(*tables, type);
