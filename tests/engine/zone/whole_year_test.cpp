@@ -59,6 +59,11 @@ const Systems kSystems[] = {
         AddCoolingCoil(h);
         h.Control().m_reducedRecirculationCooling = h.Control().m_reducedRecirculationControl = true;
     }},
+    {"SupplyAirDxAndOutdoorAirFirst", [](House& h) {
+        AddSupplyAirDx(h);
+        AddVentilationCooling(h, ControlSequence::PassiveFirst);
+    }},
+    {"VariableExhaustPumpAndCollector", [](House& h) { AddWaterPump(h, "exhaust", 25); UseSolarCollector(*h); }},
 };
 // clang-format on
 
