@@ -92,6 +92,14 @@ struct CentralSupply {
     CentralCooling cooling;
 };
 
+/// A neighbour that gives a zone some of its supply air.
+struct AirSource {
+    int zone = 0;
+    int share = 0;  ///< % of the zone's supply air
+
+    friend bool operator==(const AirSource&, const AirSource&) = default;
+};
+
 /// A model as a zone of a coupled run.
 struct CoupledZone {
     bool m_zoneModeFlag = false;                          ///< the run has central plants
@@ -103,7 +111,7 @@ struct CoupledZone {
     double m_centralHeatPumpPumpQuota = 0;                ///< likewise for its heat-pump central
     double m_centralSolarPumpQuota = 0;                   ///< likewise for its solar central
     std::vector<HeatPumpStatus> m_centralHeatPumpStatus;  ///< by hour index
-    std::vector<int> m_borderSupplyAirShares;             ///< % of its supply air that comes from each zone
+    std::vector<AirSource> m_borderSupplyAirShares;       ///< by zone number; only the neighbours that give air
 
     // Written by the zone's calculation, for its neighbours and central plants.
     HourlySeries m_zoneTemperatureSeries = InAllHours(20);  ///< °C, of its surfaces

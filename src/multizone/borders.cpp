@@ -33,9 +33,19 @@ void BorderBuilder::Place(const CBorderData& border, Side side, int neighbour) {
                                       .m_area = border.m_area,
                                       .m_spareText1 = side == Side::A ? border.m_blockB : border.m_blockA});
 
-    std::vector<int>& shares = m_zone.m_borderSupplyAirShares;
-    if (std::ssize(shares) <= neighbour) shares.resize(neighbour + 1);
-    shares[neighbour] = side == Side::A ? border.m_supplyAirAToB : border.m_supplyAirBToA;
+    // The last border between two zones decides. A zone keeps no entry for a neighbour that gives it no air, so that
+    // its hours do not grow with the number of zones.
+    const int share = side == Side::A ? border.m_supplyAirAToB : border.m_supplyAirBToA;
+    std::vector<AirSource>& sources = m_zone.m_borderSupplyAirShares;
+    const auto at = std::ranges::lower_bound(sources, neighbour, {}, &AirSource::zone);
+    const bool known = at != sources.end() && at->zone == neighbour;
+    if (share == 0) {
+        if (known) sources.erase(at);
+    } else if (known) {
+        at->share = share;
+    } else {
+        sources.insert(at, {neighbour, share});
+    }
 }
 
 void BorderBuilder::CopyWall(const CVaggardata& wall, Side side) {

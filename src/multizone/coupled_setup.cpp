@@ -116,12 +116,13 @@ bool CMultiZoneCalc::BuildBorders() {
 
 bool CMultiZoneCalc::CheckAirShares() {
     for (const auto& model : m_masterModel.m_zoneModels) {
-        const std::vector<int>& shares = model->m_borderSupplyAirShares;
-        if (std::accumulate(shares.begin(), shares.end(), 0.0) > kWholePercent) {
+        const std::vector<AirSource>& sources = model->m_borderSupplyAirShares;
+        const auto sum = [](double total, const AirSource& source) { return total + source.share; };
+        if (std::accumulate(sources.begin(), sources.end(), 0.0, sum) > kWholePercent) {
             if (!m_masterModel.IsCoreMode()) return FailRun("Sum of air parts is more than 100");
             return m_masterModel.Fail(MessageCode::AirSharesAbove100, model->m_projectPath);
         }
-        if (std::ranges::any_of(shares, [](int share) { return share < 0; })) {
+        if (std::ranges::any_of(sources, [](const AirSource& source) { return source.share < 0; })) {
             return FailRun("A border gives a negative share of supply air to " + model->m_projectPath);
         }
     }

@@ -27,13 +27,17 @@ TEST(BorderBuilder, GivesEachSideItsViewOfTheMastersWall) {
     builder.Place(border, BorderBuilder::Side::A, 3);
     builder.Place(border, BorderBuilder::Side::A, 0);
     builder.Place(border, BorderBuilder::Side::B, 1);
+    const CBorderData noAir{.m_buildingPartName = "wall", .m_area = 12};
+    builder.Place(noAir, BorderBuilder::Side::A, 2);
+    builder.Place(noAir, BorderBuilder::Side::B, 3);
 
     EXPECT_EQ(zone->m_wallParts.size(), ownWalls + 2);
     EXPECT_THAT(LayersOf(*zone, "INSIDE_wall"), ElementsAre("BORDER_wood", test::kHeatLayer, "BORDER_gypsum"));
     EXPECT_THAT(LayersOf(*zone, "OUTSIDE_wall"), ElementsAre("BORDER_gypsum", test::kHeatLayer, "BORDER_wood"));
     EXPECT_EQ(FindByName(zone->m_materials, "BORDER_wood")->m_conductivity, 0.5);
-    EXPECT_THAT(zone->m_borderSupplyAirShares, ElementsAre(30, 40, 0, 30));
-    EXPECT_EQ(zone->m_buildingParts.back().m_boundaryType, NeighbourBoundary(1));
+    EXPECT_THAT(zone->m_borderSupplyAirShares, ElementsAre(AirSource{0, 30}, AirSource{1, 40}))
+        << "the last border to zone 3 gives no air, and zone 2 none at all";
+    EXPECT_EQ(zone->m_buildingParts.back().m_boundaryType, NeighbourBoundary(3));
     EXPECT_EQ(zone->m_buildingParts.back().m_partName, "OUTSIDE_wall");
 }
 

@@ -169,12 +169,11 @@ AirState MixedOutdoorAir(const CQEL02Data& model, const CQEL02Data* master, int 
     if (!master) return outdoor;
 
     AirState mixed = outdoor;
-    const size_t zones = std::min(model.m_borderSupplyAirShares.size(), master->m_neighbourTemperatures.size());
-    for (size_t zone = 0; zone < zones; ++zone) {
-        if (model.m_borderSupplyAirShares[zone] == 0) continue;
-        const double share = ShareFromPercent(model.m_borderSupplyAirShares[zone]);
-        mixed.temperature += share * (master->m_neighbourTemperatures[zone][hourIndex] - outdoor.temperature);
-        mixed.moisture += share * (master->m_neighbourTemperatures2[zone][hourIndex] - outdoor.moisture);
+    for (const AirSource& source : model.m_borderSupplyAirShares) {
+        if (source.zone >= std::ssize(master->m_neighbourTemperatures)) continue;
+        const double share = ShareFromPercent(source.share);
+        mixed.temperature += share * (master->m_neighbourTemperatures[source.zone][hourIndex] - outdoor.temperature);
+        mixed.moisture += share * (master->m_neighbourTemperatures2[source.zone][hourIndex] - outdoor.moisture);
     }
     return mixed;
 }
