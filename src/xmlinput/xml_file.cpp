@@ -82,7 +82,8 @@ public:
     }
 
 private:
-    static constexpr int kBytesPerReference = 20;  ///< so that empty entities are not free
+    static constexpr long long kMostExpandedBytes = 1'000'000;  ///< of entity text in the whole document
+    static constexpr int kBytesPerReference = 20;               ///< so that empty entities are not free
 
     bool CoversReference(const xmlNode& reference) {
         const xmlEntity* entity = xmlGetDocEntity(reference.doc, reference.name);
@@ -98,7 +99,7 @@ private:
         return Covers(element.children);
     }
 
-    long long m_bytesLeft = 1'000'000;
+    long long m_bytesLeft = kMostExpandedBytes;
 };
 
 }  // namespace
