@@ -99,11 +99,13 @@ bool CAutdataReader::ReadUsage(CXmlNode activity) {
 
 bool CAutdataReader::ReadVentilation(CXmlNode activity) {
     auto& units = m_model.m_ventilationUnits;
+    std::set<std::string, std::less<>> scheduled;
     for (const CXmlNode element : Find(FindOwn(activity, "ventilation"), "ventilation_unit").WithNamesakes()) {
         const std::string name = element.GetAttribute("name");
         const auto unit = std::ranges::find(units.rbegin(), units.rend(), name, &CVentAggrData7::m_activityUnitName);
         if (unit == units.rend()) continue;
 
+        scheduled.insert(name);
         unit->m_scheduleName = name;
         CDriftData& hourSet = AddHourSet(m_model, name);
         const std::vector<CXmlNode> states = FindAllOwn(element, "ventilation_state");
@@ -116,7 +118,18 @@ bool CAutdataReader::ReadVentilation(CXmlNode activity) {
         }
         if (states.empty()) m_model.AddError(MessageCode::VentilationUnitWithoutState, name);
     }
+    LeaveUnscheduledUnitsOff(scheduled);
     return true;
+}
+
+void CAutdataReader::LeaveUnscheduledUnitsOff(const std::set<std::string, std::less<>>& scheduled) {
+    for (CVentAggrData7& unit : m_model.m_ventilationUnits) {
+        const std::string& name = unit.m_activityUnitName;
+        if (scheduled.contains(name)) continue;
+        if (!FindByName(m_model.m_hourSets, name)) AddHourSet(m_model, name);
+        unit.m_scheduleName = name;
+        m_model.AddError(MessageCode::VentilationUnitWithoutState, name);
+    }
 }
 
 bool CAutdataReader::ReadShading(CXmlNode activity) {

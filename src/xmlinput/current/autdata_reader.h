@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,10 @@ private:
     bool ReadActivities(CXmlNode root);
     bool ReadUsage(CXmlNode activity);
     bool ReadVentilation(CXmlNode activity);
+
+    /// Gives each unit that the activity does not name an hour set without periods, and records that it never runs.
+    /// Without one of its own, the calculation would run it on whichever schedule was read last.
+    void LeaveUnscheduledUnitsOff(const std::set<std::string, std::less<>>& scheduled);
     bool ReadShading(CXmlNode activity);
     bool ReadShadingState(CXmlNode state, CDriftData& hourSet);
 

@@ -57,7 +57,10 @@ TEST(ActivitiesFile, AnActivityTakesNothingFromTheNext) {
         <usage><usage_unit name="occupants"><usage_state state="home" period="monday"/></usage_unit></usage>
         <ventilation><ventilation_unit name="unit"><ventilation_state period="monday"/></ventilation_unit></ventilation>
         <shading><shading_unit name="blind"><shading_state period="monday"/></shading_unit></shading></activity>)");
-    EXPECT_EQ(Read({Remove(kActivities, "//ventilation | //shading"), next})->m_hourSets.size(), 1);
+    const Reading alone = TryToRead({Remove(kActivities, "//ventilation | //shading"), next});
+    EXPECT_TRUE(alone.succeeded);
+    EXPECT_EQ(Describe(alone.model->m_errorRecords), "128(unit)");
+    EXPECT_EQ(alone.model->m_hourSets.size(), 2) << "the usage, and the unit's without periods";
     ExpectFindings(Outcome::Fails, {{{Remove(kActivities, "//usage"), next}, "1(usage)"}});
     EXPECT_NE(FindByName(Read({next, Set(kProject, "//building", "activity", "next")})->m_hourSets, "blind"), nullptr);
 }
@@ -73,6 +76,17 @@ TEST(ActivitiesFile, AUnitTakesNoStatesFromTheNext) {
           "128(unit)"},
          {{Remove(kActivities, "//shading_state"), AddUnit("//shading", "shading", "<shading_state period='monday'/>")},
           "129(summer)"}});
+}
+
+TEST(ActivitiesFile, AUnitThatTheActivityLeavesOutNeverRuns) {
+    const Reading reading =
+        TryToRead({Append(kProject, "//ventilation_systems_time", "<ventilation_time name='spare'/>"),
+                   Append(kSystems, "//time_controlled", "<ventilation_time name='spare'/>")});
+    EXPECT_TRUE(reading.succeeded);
+    EXPECT_EQ(Describe(reading.model->m_errorRecords), "128(spare)");
+    // Rather than on the last schedule read, which may be another unit's.
+    EXPECT_EQ(reading.model->m_ventilationUnits.at(1).m_scheduleName, "spare");
+    for (const auto& periods : HourSet(*reading.model, "spare").m_days) EXPECT_TRUE(periods.empty());
 }
 
 TEST(ActivitiesFile, FaultsAreRecorded) {
@@ -96,19 +110,21 @@ TEST(ActivitiesFile, FaultsAreRecorded) {
 }
 
 TEST(ActivitiesFile, PeriodsMustLieWithinTheCalendar) {
+    const Edit noUnits = Remove(kProject, "//ventilation_systems_time");
     const Edit usageAlone = Remove(kActivities, "//ventilation | //shading");
     const auto set = [](const char* attribute, const char* value) {
         return Set(kActivities, kMonday, attribute, value);
     };
-    ExpectFindings(Outcome::Fails, {
-                                       {{usageAlone, set("first_hour", "0")}, "126(monday)"},
-                                       {{usageAlone, set("last_hour", "25")}, "126(monday)"},
-                                       {{usageAlone, set("first_hour", "18"), set("last_hour", "17")}, "131(monday)"},
-                                       {{usageAlone, set("day_of_week", "0")}, "124(monday)"},
-                                       {{usageAlone, set("first_week", "0")}, "125(monday)"},
-                                       {{usageAlone, set("last_week", "54")}, "125(monday)"},
-                                       {{usageAlone, set("first_week", "10"), set("last_week", "9")}, "131(monday)"},
-                                   });
+    ExpectFindings(Outcome::Fails,
+                   {
+                       {{noUnits, usageAlone, set("first_hour", "0")}, "126(monday)"},
+                       {{noUnits, usageAlone, set("last_hour", "25")}, "126(monday)"},
+                       {{noUnits, usageAlone, set("first_hour", "18"), set("last_hour", "17")}, "131(monday)"},
+                       {{noUnits, usageAlone, set("day_of_week", "0")}, "124(monday)"},
+                       {{noUnits, usageAlone, set("first_week", "0")}, "125(monday)"},
+                       {{noUnits, usageAlone, set("last_week", "54")}, "125(monday)"},
+                       {{noUnits, usageAlone, set("first_week", "10"), set("last_week", "9")}, "131(monday)"},
+                   });
 }
 
 }  // namespace

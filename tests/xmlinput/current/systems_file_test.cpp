@@ -75,6 +75,8 @@ TEST(SystemsFile, AChosenSystemWhoseOptionalListIsAbsentIsNotDroppedInSilence) {
 
 TEST(SystemsFile, EachVentilationUnitGetsItsOwnFansAndControlLines) {
     const auto model = Read({Append(kProject, "//ventilation_systems_time", "<ventilation_time name='second'/>"),
+                             Append(kActivities, "//ventilation", R"(<ventilation_unit name="second">
+        <ventilation_state period="monday"/></ventilation_unit>)"),
                              Append(kSystems, "//time_controlled", R"(<ventilation_time name="second"
         supply_fan_pressure="99" reduced_recirculation_control="entalphy"
         flow_low="80" flow_outdoor_temperature_low="1" flow_high="120" flow_outdoor_temperature_high="2"
