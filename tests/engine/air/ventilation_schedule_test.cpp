@@ -77,6 +77,31 @@ TEST_F(VentilationScheduleTest, ALockedUnitWithoutBothFlowsKeepsNothing) {
     }
 }
 
+TEST_F(VentilationScheduleTest, AirTakenFromANeighbourBringsItsShareOfTheNeighboursWarmthAndMoisture) {
+    MakeWeatherSteady(*house, {.temperature = 0, .relativeHumidity = 50});
+    const double outdoorMoisture = house->m_outdoorMoisture[0];
+    house->m_borderSupplyAirShares = {30};
+    CQEL02Data master;
+    master.m_neighbourTemperatures = {InAllHours(20)};
+    master.m_neighbourTemperatures2 = {InAllHours(8)};
+
+    const AirState mixed = MixedOutdoorAir(*house, &master, 5);
+    EXPECT_NEAR(mixed.temperature, 6, 1e-12);
+    EXPECT_NEAR(mixed.moisture, 0.7 * outdoorMoisture + 0.3 * 8, 1e-12);
+
+    // Only a unit that is set to take such air gets it, counted for air at 20 °C.
+    const double density = 1.29 * 273 / 293;  // kg/m³
+    for (const bool fromNeighbour : {false, true}) {
+        house.Control().m_supplyAirFromOtherZones = fromNeighbour;
+        VentilationSchedules schedules;
+        schedules.ExpandVentilationSchedules(*house, &master);
+        const VentilationTotals& totals = schedules.m_totals[5];
+        EXPECT_NEAR(totals.neighbourHeat, fromNeighbour ? density / 3.6 * 1000 * 6 : 0, 1e-9);
+        EXPECT_NEAR(totals.neighbourLatentHeat,
+                    fromNeighbour ? density * 1000 / 3600 * (mixed.moisture - outdoorMoisture) * 2500 : 0, 1e-9);
+    }
+}
+
 TEST_F(VentilationScheduleTest, OnlyUnrecoveredExhaustAirFeedsAHeatPump) {
     house.Control().m_exhaustAirHeatPump = true;
     EXPECT_EQ(Totals().exhaustAirToHeatPump, 0);
