@@ -125,7 +125,8 @@ private:
     CoilLoad LoadOf(DxCoil coil, std::optional<double> load) const {
         const double sensible = Sensible(coil);
         const double net = sensible - m_machine.m_circulationFanPower - m_machine.m_coldCarrierPumpPower;
-        coil.runShare = load && net > 0 ? *load / net : 1;
+        // A load beyond what the coil can take keeps the machine running all hour, but no longer.
+        coil.runShare = load && net > 0 ? std::min(*load / net, 1.0) : 1;
         return {sensible, ZoneMoistureBalance(m_air, m_cooling, coil).dxLatent};
     }
 

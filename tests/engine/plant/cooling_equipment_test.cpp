@@ -64,5 +64,18 @@ TEST_F(DxMachineTest, ItsLatentHeatIsThatOfTheWaterWhichTheAirLoses) {
     }
 }
 
+TEST_F(DxMachineTest, AnOverloadedMachineRunsAllHourAtTheCapacityOfItsTrial) {
+    m_air.room.moisture = m_air.outdoor.moisture = 14;
+    const CReglerData control{.m_coolingSupplyAir = true, .m_dxCooler = true};
+    VentilationUnit unit{{.m_supplyFlow = 900, .m_recirculatedFlow = 700, .m_intake = m_air.outdoor}, &control};
+    m_air.units = {&unit, 1};
+    for (const bool inSupplyAir : {false, true}) {
+        m_machine.m_supplyAirCoil = inSupplyAir;
+        const double capacity = DxMachine(m_machine, *m_model).Capacity(26, m_air);
+        ASSERT_GT(capacity, 1000);
+        EXPECT_NEAR(Run(4 * capacity).sensibleCapacity, capacity, 1e-9 * capacity) << inSupplyAir;
+    }
+}
+
 }  // namespace
 }  // namespace qel::test
