@@ -259,11 +259,20 @@ TEST(CentralPlants, HeatThatTheWaterCannotCarryDoesNotLiftTheOwnHeatersLimit) {
 }
 
 TEST(CentralPlants, OneThatDependsOnTheWeatherNeedsAClimate) {
-    ProjectFiles files("apartment-block");
-    files.Set("chiller.xml", "//io", "climate", "missing.txt");
-    EXPECT_EQ(files.Run(), QEL_RUN_FAILED);
-    EXPECT_EQ(Describe(files.Messages()), "149(Error in file: chiller.xml Zone: chiller )");
-    EXPECT_THAT(Codes(files.Messages("chiller-messages.xml")), testing::Contains(42));
+    // The heat plant's collectors and its heat pump each need the weather, also when the zones take only one of them.
+    const struct {
+        const char *block, *name, *servicesLeftOut;
+    } cases[] = {{"chiller", "chiller", ""},
+                 {"heat-plant", "heat plant", "//thermal_block/@heat_pump"},
+                 {"heat-plant", "heat plant", "//thermal_block/@solar_panel"}};
+    for (const auto& [block, name, servicesLeftOut] : cases) {
+        ProjectFiles files("apartment-block");
+        if (*servicesLeftOut) files.Remove("run.xml", servicesLeftOut);
+        files.Set(block + std::string(".xml"), "//io", "climate", "missing.txt");
+        EXPECT_EQ(files.Run(), QEL_RUN_FAILED) << block << servicesLeftOut;
+        EXPECT_EQ(Describe(files.Messages()), "149(Error in file: " + std::string(block) + ".xml Zone: " + name + " )");
+        EXPECT_THAT(Codes(files.Messages(block + std::string("-messages.xml"))), testing::Contains(42));
+    }
 }
 
 TEST(CentralPlants, OneThatFailsItsCheckStopsTheRun) {

@@ -95,6 +95,18 @@ TEST(WallExports, RoomSumsLeaveOutSheetsAndInternalSurfaces) {
     EXPECT_NEAR(c1 / (2300 * 800 * (17 + 4)), 0.75, 0.25);
 }
 
+TEST(WallExports, RoomSumsFlagAnEnvelopeWithoutResistance) {
+    // A single external surface of a layer that resists nothing; the surface films alone separate room and outdoors.
+    const double area[] = {50}, deltaU[] = {0}, thickness[] = {0}, conductivity[] = {1}, density[] = {1};
+    const int32_t types[] = {1}, layers[] = {1};
+    double r1, c1, r2, c2, externalArea, conductance, totalArea, uTimesArea, resistance[] = {-1};
+    int32_t error = 0;
+    COMW(&r1, &c1, &r2, &c2, area, resistance, &externalArea, &conductance, In(25.0), &totalArea, types, thickness,
+         conductivity, density, density, In(1), In(0), layers, deltaU, &uTimesArea, &error, In(1), In(1));
+    EXPECT_EQ(error, QEL_NO_ENVELOPE_RESISTANCE);
+    EXPECT_EQ(totalArea, 50);
+}
+
 TEST(WallExports, OuterMassOfOneSurfaceByHand) {
     // 10 m² of 2 m²K/W with all of it behind the mass, and |1 / damping - 1| = 3.
     const double damping[] = {0.25, 0}, admittance[] = {0, -5};
