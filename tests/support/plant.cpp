@@ -75,7 +75,9 @@ void AddPlantCatalogue(CQEL02Data& model) {
 
     for (CHeatpumpData2 type : {WaterPump("rock", HeatSource::Rock, 8000, 4.5, 0, -10),
                                 WaterPump("exhaust", HeatSource::ExhaustAir, 2000, 3.8, 5, -15),
-                                WaterPump("air_water", HeatSource::AirToWater, 8000, 4.2, 7, -20), AirPump()}) {
+                                WaterPump("air_water", HeatSource::AirToWater, 8000, 4.2, 7, -20), AirPump(),
+                                WaterPump("soil", HeatSource::Soil, 8000, 4.3, 0, -10),
+                                WaterPump("sea", HeatSource::Sea, 8000, 4.4, 2, -2)}) {
         EXPECT_TRUE(model.DesignHeatPump(type)) << type.m_name;
         model.m_heatPumpTypes.push_back(type);
     }

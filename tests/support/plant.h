@@ -15,6 +15,8 @@ namespace qel::test {
 /// | rock       | heat pump, 8 kW at COP 4.5 for 0/35 °C; heating and hot water, hot water first   |
 /// | exhaust    | likewise, 2 kW at COP 3.8 for 5/35 °C                                            |
 /// | air_water  | likewise, 8 kW at COP 4.2 for 7/35 °C                                            |
+/// | soil       | likewise, 8 kW at COP 4.3 for 0/35 °C                                            |
+/// | sea        | likewise, 8 kW at COP 4.4 for 2/35 °C                                            |
 /// | air_air    | heat pump, 4 kW at COP 4 for 7/20 °C, speed 25 to 100 %                          |
 /// | flat_plate | detailed solar collector with 50 l of tank per m²                                |
 /// | split      | dx room unit, 5 kW at COP 3.5 for 10/35 °C                                       |

@@ -23,6 +23,7 @@ const Systems kSystems[] = {
         FindByName(h->m_heatPumpTypes, "exhaust")->m_heatGasExchangerToHotWater = true;
         EXPECT_TRUE(h->CheckInput());
     }},
+    {"SoilAndSeaPumps", [](House& h) { AddWaterPump(h, "soil", 100, 50); AddWaterPump(h, "sea", 25, 50); }},
     {"AirPumpAndInnerFloor", [](House& h) {
         UseAirHeatPump(*h);
         h->m_waterRadiatorShare = 30;
