@@ -305,6 +305,14 @@ TEST(LegacyReader, ChoicesAreToldFromCataloguesThatComeFirst) {
     EXPECT_FALSE(reading.model.m_coolerExhaustAirRecovery);
 }
 
+TEST(LegacyReader, AChoiceOutsideTheInstallationsIsToldFromTheCatalogueBeforeIt) {
+    const Reading reading({Append("/qeldata", "<heatpumpselection><heatpump>Room</heatpump></heatpumpselection>"),
+                           Append("//installations", R"(<heat heatpumptype="Borehole" condensorpower1="4000"/>)")});
+    ASSERT_CLEAN(reading);
+    EXPECT_TRUE(reading.model.m_heatPumpForRoom);
+    EXPECT_FALSE(reading.model.m_heatPumpForHotWater);
+}
+
 TEST(LegacyReader, TheHeatPumpIsRatedOnTheProjectsHeatingCurve) {
     const Reading reading({kHeatPump, kSolarPanel, Append("//statlinkdata", R"(<detailedsolarpanel-thermal
         supplytemp1="60" supplytemp2="30" draintemp1="50" draintemp2="25" operationtemp1="-10" operationtemp2="20"/>)")});
