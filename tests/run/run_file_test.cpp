@@ -54,6 +54,7 @@ TEST(RunFile, EachFaultHasItsRecord) {
          "142(ZUT, p)"},
         {Append(kRun, "/zutdata", "<system_blocks><system_block name='p' input='p.xml'/></system_blocks>"), "3(p.xml)"},
         {Set(kRun, "//thermal_block[2]", "input", "missing.xml"), "3(missing.xml)"},
+        {Set(kRun, "//border", "block_a", "c"), "149(Zone name c does not exist.)"},
         {Set(kRun, "//border", "block_b", "c"), "149(Zone name c does not exist.)"},
         {Set(kRun, "//border", "building_part_name", "window"), "144"},
         {Set(kRun, "//border", "supply_air_b_to_a", "101"), "146(b.xml)"},
@@ -68,6 +69,13 @@ TEST(RunFile, EachFaultHasItsRecord) {
         EXPECT_EQ(Describe(files.Messages()), records);
         EXPECT_FALSE(files.Exists("result.xml") || files.Exists("a-result.xml")) << records;
     }
+}
+
+TEST(RunFile, ACoupledRunWithoutIoFailsBeforeItCalculates) {
+    CoupledFiles files;
+    files.Remove(kRun, "//io");
+    EXPECT_EQ(files.Run(), QEL_RUN_FAILED);
+    EXPECT_FALSE(files.Exists("a-result.xml") || files.Exists("a-messages.xml"));
 }
 
 /// The house, followed by the blocks "a" and "b".
