@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "support/legacy_house.h"
 
 namespace qel::test::legacy {
@@ -100,6 +102,18 @@ TEST(LegacyRun, ACoolingMachineWorksBetweenItsTwoCops) {
     EXPECT_EQ(house.Period("passive_cooling"), 0);
     const double cooling = house.Period("zone_cooling_sensible") + house.Period("zone_cooling_latent");
     EXPECT_THAT(cooling / house.Period("electricity_supply_cooling_machine"), AllOf(Ge(2.8), Le(4.5)));
+}
+
+TEST(LegacyRun, ACoolerOfNoCoolingAtAllLetsTheRoomWarmUp) {
+    const Edit hours = Set("//results/@selection", "17");
+    const House plain({hours}), house({hours, kCooler, Set("//coolingval/@type", "3")});
+    EXPECT_GT(plain.Period("passive_cooling"), 10);
+    for (const char* cooling : {"passive_cooling", "zone_cooling_sensible", "zone_cooling_latent", "cond_cooling",
+                                "electricity_supply_cooling_machine"}) {
+        EXPECT_EQ(house.Period(cooling), 0) << cooling;
+    }
+    const std::vector<double> temperatures = house.Hourly("average_temperature");
+    EXPECT_GT(*std::ranges::max_element(temperatures), 27);
 }
 
 TEST(LegacyRun, PassiveVavCoolsTheSummerWithoutChillingTheWinter) {
