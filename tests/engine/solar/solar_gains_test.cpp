@@ -122,6 +122,23 @@ TEST_F(SolarGainsTest, AFinOnTheRightShadesASouthWindowInTheMorning) {
     EXPECT_LT(morning, 0.4 * bare);
 }
 
+TEST_F(SolarGainsTest, WindowsOfOneShadingShareItsShadowsOnlyOnOneFacade) {
+    AddShading().m_devices[kRight] = {{90, 45, 80, 0}, {.m_constrainSolar = true}};
+    CByggtekData south = PlacedWindow();
+    south.m_area = 1;
+    CByggtekData east = south;
+    east.m_boundaryType = BoundaryType::East;
+    const auto transmitted = [&](std::initializer_list<CByggtekData> windows) {
+        model->m_buildingParts.resize(1);
+        model->m_buildingParts.insert(model->m_buildingParts.end(), windows);
+        Start();
+        return GainsAt(9).transmitted + GainsAt(16).transmitted;
+    };
+    const double southAlone = transmitted({south}), eastAlone = transmitted({east});
+    EXPECT_NEAR(transmitted({south, south}), 2 * southAlone, 1e-9);
+    EXPECT_NEAR(transmitted({south, east}), southAlone + eastAlone, 1e-9);
+}
+
 TEST_F(SolarGainsTest, AScheduleMovesItsDevice) {
     ShadingDevice& awning = AddShading().m_devices[kUpper];
     awning = {{90, 30, 0, 0}, {.m_constrainSolar = true}};
