@@ -41,22 +41,26 @@ TEST_F(VentilationCoolingTest, PreheatingIsWithdrawnFromTheCoilThenRecirculation
         {"locked recovery stays", 1200, {.m_recoveryLockedEfficiency = true}, 0, 0, 900, 300},
     };
     model->m_ventActiveSupplyAirLow = 1;
-    for (auto c : cases) {
-        SCOPED_TRACE(c.what);
-        c.control.m_coolingSupplyAir = c.control.m_preheatWaterHeating = true;
-        VentilationUnit unit{{.m_supplyFlow = 300, .m_exhaustFlow = 300, .m_recirculatedFlow = 75}, &c.control};
-        unit.m_heating = {1800, 1800};
-        unit.m_supplyTemperature = 18;
-        balance.coilHeating = balance.waterCoilHeating = 400;
-        balance.heat.recirculation = unit.m_recirculationHeat = 500;
-        balance.heat.recovery = unit.m_recoveryHeat = 900;
+    for (const bool waterCoil : {true, false}) {
+        for (auto c : cases) {
+            SCOPED_TRACE(c.what + std::string(waterCoil ? ", water coil" : ", electric coil"));
+            c.control.m_coolingSupplyAir = true;
+            c.control.m_preheatWaterHeating = waterCoil;
+            VentilationUnit unit{{.m_supplyFlow = 300, .m_exhaustFlow = 300, .m_recirculatedFlow = 75}, &c.control};
+            unit.m_heating = {1800, 1800};
+            unit.m_supplyTemperature = 18;
+            // With an electric coil, the water coils' heat is some other unit's.
+            balance.coilHeating = balance.waterCoilHeating = 400;
+            balance.heat.recirculation = unit.m_recirculationHeat = 500;
+            balance.heat.recovery = unit.m_recoveryHeat = 900;
 
-        EXPECT_NEAR(Hour({.need = c.need}, {&unit, 1}).needLeft, c.needLeft, 1e-9);
-        EXPECT_NEAR(balance.coilHeating, c.coil, 1e-9);
-        EXPECT_NEAR(balance.waterCoilHeating, c.coil, 1e-9);
-        EXPECT_NEAR(balance.heat.recirculation, c.recirculation, 1e-9);
-        EXPECT_NEAR(unit.m_recirculatedFlow, 75 * c.recirculation / 500, 1e-9);
-        EXPECT_NEAR(balance.heat.recovery, c.recovery, 1e-9);
+            EXPECT_NEAR(Hour({.need = c.need}, {&unit, 1}).needLeft, c.needLeft, 1e-9);
+            EXPECT_NEAR(balance.coilHeating, c.coil, 1e-9);
+            EXPECT_NEAR(balance.waterCoilHeating, waterCoil ? c.coil : 400, 1e-9);
+            EXPECT_NEAR(balance.heat.recirculation, c.recirculation, 1e-9);
+            EXPECT_NEAR(unit.m_recirculatedFlow, 75 * c.recirculation / 500, 1e-9);
+            EXPECT_NEAR(balance.heat.recovery, c.recovery, 1e-9);
+        }
     }
 }
 
