@@ -107,6 +107,8 @@ TEST_F(VentilationScheduleTest, OnlyUnrecoveredExhaustAirFeedsAHeatPump) {
     EXPECT_EQ(Totals().exhaustAirToHeatPump, 0);
     house.Control().m_recovery = false;
     EXPECT_EQ(Totals().exhaustAirToHeatPump, 1000);
+    house.Control().m_recirculation = true;
+    EXPECT_EQ(Totals().exhaustAirToHeatPump, 0);
 }
 
 }  // namespace
