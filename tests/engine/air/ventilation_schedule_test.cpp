@@ -80,7 +80,7 @@ TEST_F(VentilationScheduleTest, ALockedUnitWithoutBothFlowsKeepsNothing) {
 TEST_F(VentilationScheduleTest, AirTakenFromANeighbourBringsItsShareOfTheNeighboursWarmthAndMoisture) {
     MakeWeatherSteady(*house, {.temperature = 0, .relativeHumidity = 50});
     const double outdoorMoisture = house->m_outdoorMoisture[0];
-    house->m_borderSupplyAirShares = {30};
+    house->m_borderSupplyAirShares = {{.zone = 0, .share = 30}};
     CQEL02Data master;
     master.m_neighbourTemperatures = {InAllHours(20)};
     master.m_neighbourTemperatures2 = {InAllHours(8)};
