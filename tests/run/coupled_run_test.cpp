@@ -96,6 +96,26 @@ TEST(CoupledZones, AirFromAWarmNeighbourSavesHeating) {
     EXPECT_LT(files.Period("heating", "b-result.xml"), 0.75 * taker);
 }
 
+// The moisture of a neighbour's air is booked as it enters, also where the unit mixes it with room air.
+TEST(CoupledZones, AirFromAHumidNeighbourKeepsTheBalance) {
+    for (const char* recirculation : {"false", "true"}) {
+        CoupledFiles files;
+        // A period that begins on 1 January starts from outdoor moisture, which the balance does not see.
+        files.Set("run.xml", "//options", "first_day", 8);
+        files.Set("run.xml", "//options", "last_day", 14);
+        files.Set("a-systems.xml", "//usage", "moisture", 4.0);
+        files.Set("run.xml", "//border", "supply_air_b_to_a", 50);
+        files.Set("b-systems.xml", "//ventilation_time", "supply_air_from_other_zones", "true");
+        files.Set("b-systems.xml", "//ventilation_time", "recirculation", recirculation);
+        for (const std::string end : {"_low", "_high"}) {
+            files.Set("b-systems.xml", "//ventilation_time", "recirculation" + end, 50);
+        }
+        ASSERT_EQ(files.Run(), QEL_OK);
+        ASSERT_GT(files.Period("room_moisture", "a-result.xml"), files.Period("outdoor_moisture", "a-result.xml") + 3);
+        EXPECT_NEAR(ImbalanceShare(files, "b-result.xml"), 0, 1e-5) << recirculation;
+    }
+}
+
 TEST(CoupledZones, ALimitedCoilTakesNoMoreThanItsLimitFromANeighboursAir) {
     CoupledFiles files;
     files.MakeWeatherSteady({.temperature = 15, .relativeHumidity = 0});

@@ -81,9 +81,11 @@ MoistureBalance Solve(const RoomAir& air, const DxCoil& coil, double roomMass) {
         double mass = roomMass;                                                                // kg
         bool bent = false;
         balance.outdoorMassFlow = 0;
+        balance.intakeSurplus = 0;
         ForEachStream(air, coil, [&](const Stream& stream, double share, Coil) {
             const double massFlow = share * stream.massFlow;
             balance.outdoorMassFlow += massFlow * (1 - stream.recirculated);
+            balance.intakeSurplus += massFlow * (stream.fresh - (1 - stream.recirculated) * air.outdoor.moisture);
             water += massFlow * stream.fresh;
             mass += massFlow * (1 - stream.recirculated);
             if (stream.saturation == kUnlimited || stream.Excess(stream.recirculated > 0 ? moisture : 0) <= 0) return;

@@ -42,6 +42,7 @@ constexpr double DxCoilOutlet(const DxCoil& coil, double inlet) {
 struct MoistureBalance {
     double endMoisture = 0;      ///< g/kg
     double outdoorMassFlow = 0;  ///< kg/h of fresh air through the room
+    double intakeSurplus = 0;    ///< g/h that fresh air from other zones brings beyond outdoor air
 
     // W of latent heat in the water that condenses.
     double extraLatent = 0;  ///< from the extra stream

@@ -118,11 +118,8 @@ private:
         }
         if (m_control.m_supplyAirFromOtherZones) {
             const AirState outdoor = OutdoorAir(hourIndex);
-            const double massFlow =  // kg/s
-                AirDensity(m_model.m_airPressure, kNominalTemperature) * outdoorSupply / kSecondsPerHour;
             totals.neighbourHeat +=
                 m_airHeatCapacity * outdoorSupply * (unit.m_intake.temperature - outdoor.temperature);
-            totals.neighbourLatentHeat += massFlow * (unit.m_intake.moisture - outdoor.moisture) * kLatentHeat;
         }
 
         m_schedules.m_recirculationUsed |= HasLockedEfficiency();

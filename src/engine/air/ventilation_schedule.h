@@ -20,7 +20,6 @@ struct VentilationTotals {
     double exhaustFanPower = 0;       ///< W
     double returnedFanHeat = 0;       ///< W
     double neighbourHeat = 0;         ///< W that air from other zones brings beyond outdoor air
-    double neighbourLatentHeat = 0;   ///< W, likewise
 };
 
 /// The settings of every unit in every hour of one day. Tables of the whole year would take a megabyte for each unit.

@@ -197,7 +197,9 @@ void CBerakning::RecordLosses(CEnergiResultat& record) const {
         m_moisture.outdoorMassFlow / kSecondsPerHour * kLatentHeat * (m_moisture.endMoisture - m_now.m_outdoorMoisture);
     const double leakingOut = m_zoneFlows.outflow - m_zoneFlows.exhaust;
     const double latentLeakage = latentLoss * RatioOrZero(leakingOut, m_zoneFlows.outflow + extraFlow);
-    const double fromNeighbours = m_ventilation.neighbourHeat + m_ventilation.neighbourLatentHeat;
+    // The moisture that other zones' air brings is taken at the flows that carried it into the room's balance.
+    const double fromNeighbours =
+        m_ventilation.neighbourHeat + m_moisture.intakeSurplus / kSecondsPerHour * kLatentHeat;
 
     record.m_transmission = Kwh(zone.transmission + m_heatLayerBalance.boundaryLoss + m_hotWater.externalLoss);
     record.m_infiltration = Kwh(zone.infiltration + latentLeakage);
