@@ -89,7 +89,8 @@ TEST_F(VentilationScheduleTest, AirTakenFromANeighbourBringsItsShareOfTheNeighbo
     EXPECT_NEAR(mixed.temperature, 6, 1e-12);
     EXPECT_NEAR(mixed.moisture, 0.7 * outdoorMoisture + 0.3 * 8, 1e-12);
 
-    // Only a unit that is set to take such air gets it, counted for air at 20 °C.
+    // Only a unit that is set to take such air gets its warmth, counted for air at 20 °C; its moisture is booked
+    // where the room's moisture balance takes it in.
     const double density = 1.29 * 273 / 293;  // kg/m³
     for (const bool fromNeighbour : {false, true}) {
         house.Control().m_supplyAirFromOtherZones = fromNeighbour;
@@ -97,8 +98,6 @@ TEST_F(VentilationScheduleTest, AirTakenFromANeighbourBringsItsShareOfTheNeighbo
         schedules.ExpandVentilationSchedules(*house, &master);
         const VentilationTotals& totals = schedules.m_totals[5];
         EXPECT_NEAR(totals.neighbourHeat, fromNeighbour ? density / 3.6 * 1000 * 6 : 0, 1e-9);
-        EXPECT_NEAR(totals.neighbourLatentHeat,
-                    fromNeighbour ? density * 1000 / 3600 * (mixed.moisture - outdoorMoisture) * 2500 : 0, 1e-9);
     }
 }
 
