@@ -26,17 +26,19 @@ double Ration(std::span<const Claim> level, double amount) {
     }
 }
 
-/// Returns the W that are left.
+/// Returns the W that are left. What the level cannot take, since its zones carry no weight, goes to the next.
 double ServeLevel(std::span<Claim> level, double available, double offer) {
     double demand = 0;
     for (const Claim& claim : level) demand += claim.demand;
     const bool enough = demand <= available;
     const double ration = enough ? 0 : Ration(level, available);
+    double left = available;
     for (Claim& claim : level) {
-        const double given = enough ? claim.demand : std::min(claim.demand, ration * claim.weight);
-        claim.share = RatioOrZero(std::max(given, 0.0), offer);
+        const double given = std::max(enough ? claim.demand : std::min(claim.demand, ration * claim.weight), 0.0);
+        claim.share = RatioOrZero(given, offer);
+        left -= given;
     }
-    return enough ? available - demand : 0;
+    return std::max(left, 0.0);
 }
 
 }  // namespace

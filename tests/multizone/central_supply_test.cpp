@@ -29,6 +29,7 @@ TEST(ShareByPriority, ServesLevelsFromTheTopAndZonesByWeight) {
         {"but not plenty", 10, {{0, 4, 1}, {0, 4, 3}}, {4, 4}},
         {"what a satisfied zone leaves goes to the others", 9, {{0, 1, 6}, {0, 3, 2}, {0, 9, 1}}, {1, 3, 5}},
         {"an idle level takes nothing", 5, {{2, 0, 0}, {1, 3, 3}}, {0, 3}},
+        {"a level without weight leaves its shortage to the next", 5, {{2, 6, 0}, {1, 2, 2}}, {0, 2}},
         {"no offer", 0, {{0, 3, 3}}, {0}},
     };
     for (auto [what, offer, claims, supplied] : cases) {
