@@ -55,6 +55,20 @@ void AddZoneResult(CEnergiResultat& total, CEnergiResultat zone, const Areas& ar
     total.m_month = zone.m_month;
 }
 
+/// A zone books the circulation pumps of its heating plant and of its heat-pump plant together.
+bool HasOtherHeatingPlant(const Customer& zone) {
+    const auto& links = zone.block->m_links;
+    return links[kHeatingService].m_centralIndex != links[kHeatPumpService].m_centralIndex;
+}
+
+/// Adds to (`sign` 1) or takes from (-1) a plant's hour the electricity that the circulation pump of the zone's
+/// heat-pump plant used for it: that plant's pump quota of the heat that the zone took from its heat pumps for heating.
+void MoveHeatPumpCirculation(const Customer& zone, size_t hour, CEnergiResultat& plant, double sign) {
+    const double pump =
+        zone.model->m_centralHeatPumpPumpQuota * zone.model->m_hourResults[hour].m_heatPumpHeatingCommon;
+    plant.m_commonElectricitySupplyHeatingCirculationPump += sign * pump;
+}
+
 /// Gives as many records as the first zone has. Zones can differ in their number of weeks.
 std::vector<CEnergiResultat> SumRecords(const CQEL02Data& master, RecordList list) {
     const size_t count = (*master.m_zoneModels.front().*list).size();
@@ -119,6 +133,12 @@ void SumCentralResults(CQEL02Data& plant, const std::array<std::vector<Customer>
     for (size_t i = 0; i < hours.size(); ++i) {
         for (const auto& [service, field] : kCommonFields) {
             for (const Customer& zone : customers[service]) hours[i].*field += zone.model->m_hourResults[i].*field;
+        }
+        for (const Customer& zone : customers[kHeatPumpService]) {
+            if (HasOtherHeatingPlant(zone)) MoveHeatPumpCirculation(zone, i, hours[i], 1);
+        }
+        for (const Customer& zone : customers[kHeatingService]) {
+            if (HasOtherHeatingPlant(zone)) MoveHeatPumpCirculation(zone, i, hours[i], -1);
         }
     }
     plant.BuildPeriodResults();

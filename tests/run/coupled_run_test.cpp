@@ -266,6 +266,11 @@ TEST(CentralPlants, HeatPumpsAndHeatingKeepTheirOwnPumpQuotas) {
     EXPECT_NEAR(files.Period("common_electricity_supply_heating_circulation_pump"), 0.1 * heating, 1e-6);
     EXPECT_NEAR(files.Period("heatpump_heatrecovery") + files.Period("electricity_supply_heat_pump"),
                 heating + files.Period("heat_pump_hot_water_common"), 1e-6);
+
+    // The boiler offers nothing, so the pump electricity is all the heat-pump plant's.
+    EXPECT_NEAR(files.Period("common_electricity_supply_heating_circulation_pump", "heat-plant-result.xml"),
+                0.1 * heating, 1e-6);
+    EXPECT_NEAR(files.Period("common_electricity_supply_heating_circulation_pump", "boiler-result.xml"), 0, 1e-6);
 }
 
 TEST(CentralPlants, HeatThatTheWaterCannotCarryDoesNotLiftTheOwnHeatersLimit) {
