@@ -198,8 +198,7 @@ void CBerakning::RecordLosses(CEnergiResultat& record) const {
     const double leakingOut = m_zoneFlows.outflow - m_zoneFlows.exhaust;
     const double latentLeakage = latentLoss * RatioOrZero(leakingOut, m_zoneFlows.outflow + extraFlow);
     // The moisture that other zones' air brings is taken at the flows that carried it into the room's balance.
-    const double fromNeighbours =
-        m_ventilation.neighbourHeat + m_moisture.intakeSurplus / kSecondsPerHour * kLatentHeat;
+    const double fromNeighbours = m_ventilation.neighbourHeat + LatentHeat(m_moisture.intakeSurplus);
 
     record.m_transmission = Kwh(zone.transmission + m_heatLayerBalance.boundaryLoss + m_hotWater.externalLoss);
     record.m_infiltration = Kwh(zone.infiltration + latentLeakage);
