@@ -1,7 +1,6 @@
 // Finding a project's climate, by its name, among the files of the catalogue folder.
 #include <algorithm>
 #include <memory>
-#include <utility>
 
 #include "model/project_model.h"
 #include "platform/numbers.h"
@@ -24,17 +23,11 @@ struct FoundClimate : Climate {
 std::string ToUpper(std::string_view text) {
     constexpr int kCaseDistance = 'a' - 'A';
     constexpr unsigned char kFirstAccented = 0xE0, kLastAccented = 0xFE, kDivisionSign = 0xF7;
-    // The small letters whose capitals the code page keeps elsewhere: š, œ, ž and ÿ.
-    constexpr std::pair<unsigned char, unsigned char> kApart[] = {
-        {0x9A, 0x8A}, {0x9C, 0x8C}, {0x9E, 0x8E}, {0xFF, 0x9F}};
     std::string upper(text);
     for (char& letter : upper) {
         const auto code = static_cast<unsigned char>(letter);
         const bool accented = code >= kFirstAccented && code <= kLastAccented && code != kDivisionSign;
         if (accented || (code >= 'a' && code <= 'z')) letter = static_cast<char>(code - kCaseDistance);
-        for (const auto& [small, capital] : kApart) {
-            if (code == small) letter = static_cast<char>(capital);
-        }
     }
     return upper;
 }

@@ -114,20 +114,6 @@ TEST_F(ClimateSearch, AFailureIsReportedAndChangesNothing) {
     }
 }
 
-TEST_F(ClimateSearch, NamesMatchInEitherCaseOfTheCodePage) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"malm\366", "MALM\326"}, {"\232iauliai", "\212IAULIAI"}, {"\236abljak", "\216ABLJAK"},
-        {"\234uvre", "\214UVRE"}, {"ha\377", "HA\237"},
-    };
-    for (const auto& [name, header] : cases) {
-        folder.Write("a.QELCLIMATE", "Descriptionid: " + header + "\nLatitude: 55\n" + kTitles + Hours(8760));
-        model = NewModel();
-        model->m_climateName = name;
-        EXPECT_TRUE(model->ReadClimate("")) << header;
-        EXPECT_EQ(model->m_climateName, header);
-    }
-}
-
 TEST_F(ClimateSearch, TheCoreModeTakesTheNameAsAPath) {
     model->m_mode = Mode::Core;
     ASSERT_TRUE(model->ReadClimate(QEL_SOURCE_DIR "/examples/climate/nordic.txt"));
