@@ -55,18 +55,17 @@ void AddZoneResult(CEnergiResultat& total, CEnergiResultat zone, const Areas& ar
     total.m_month = zone.m_month;
 }
 
-/// A zone books the circulation pumps of its heating plant and of its heat-pump plant together.
-bool HasOtherHeatingPlant(const Customer& zone) {
+/// Whether the zone's heat pumps are of another plant than its heating. A zone books the circulation pumps of both
+/// plants in one field, which then has to be shared out between them.
+bool HeatPumpPlantIsApart(const Customer& zone) {
     const auto& links = zone.block->m_links;
     return links[kHeatingService].m_centralIndex != links[kHeatPumpService].m_centralIndex;
 }
 
-/// Adds to (`sign` 1) or takes from (-1) a plant's hour the electricity that the circulation pump of the zone's
-/// heat-pump plant used for it: that plant's pump quota of the heat that the zone took from its heat pumps for heating.
-void MoveHeatPumpCirculation(const Customer& zone, size_t hour, CEnergiResultat& plant, double sign) {
-    const double pump =
-        zone.model->m_centralHeatPumpPumpQuota * zone.model->m_hourResults[hour].m_heatPumpHeatingCommon;
-    plant.m_commonElectricitySupplyHeatingCirculationPump += sign * pump;
+/// kWh that the circulation pump of the zone's heat-pump plant used for the zone in an hour: that plant's pump quota
+/// of the heat that the zone took from its heat pumps for heating.
+double HeatPumpCirculation(const Customer& zone, size_t hour) {
+    return zone.model->m_centralHeatPumpPumpQuota * zone.model->m_hourResults[hour].m_heatPumpHeatingCommon;
 }
 
 /// Gives as many records as the first zone has. Zones can differ in their number of weeks.
@@ -135,10 +134,12 @@ void SumCentralResults(CQEL02Data& plant, const std::array<std::vector<Customer>
             for (const Customer& zone : customers[service]) hours[i].*field += zone.model->m_hourResults[i].*field;
         }
         for (const Customer& zone : customers[kHeatPumpService]) {
-            if (HasOtherHeatingPlant(zone)) MoveHeatPumpCirculation(zone, i, hours[i], 1);
+            if (!HeatPumpPlantIsApart(zone)) continue;
+            hours[i].m_commonElectricitySupplyHeatingCirculationPump += HeatPumpCirculation(zone, i);
         }
         for (const Customer& zone : customers[kHeatingService]) {
-            if (HasOtherHeatingPlant(zone)) MoveHeatPumpCirculation(zone, i, hours[i], -1);
+            if (!HeatPumpPlantIsApart(zone)) continue;
+            hours[i].m_commonElectricitySupplyHeatingCirculationPump -= HeatPumpCirculation(zone, i);
         }
     }
     plant.BuildPeriodResults();

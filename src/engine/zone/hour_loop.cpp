@@ -53,7 +53,8 @@ bool CBerakning::SimulateDays(int firstDay, int lastDay) {
 
     // The warm-up ends early where the period does: a period that ends before its first day leaves no records, and one
     // that ends more than a warm-up before it is not simulated at all.
-    const int warmUpDays = std::clamp(lastDay - firstDay + 1 + kWarmUpDays, 0, kWarmUpDays);
+    const int periodDays = lastDay - firstDay + 1;  // 0 or less for a period that ends before it begins
+    const int warmUpDays = std::clamp(periodDays + kWarmUpDays, 0, kWarmUpDays);
     if (!WarmUp(firstDay, warmUpDays)) return false;
     for (int day = firstDay; day <= lastDay; ++day) {
         if (!SimulateDay(day)) return false;
