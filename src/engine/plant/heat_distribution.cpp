@@ -109,8 +109,9 @@ CentralShare<double> ShareWithCentralHeating(HeatDemand& demand, const CentralHe
     CentralShare<double> share;
     double offered = offer.heat;
     share.heat.ventilation = Cascade(offered, {&left.ventilation});
-    share.heat.room = std::max(std::min(offered, left.room), 0.0) / (1 + offer.pumpQuota);
-    offered = offered > left.room ? offered - share.heat.room : 0;
+    // The offer is of heat; the room's demand is met by that heat and its pump's together.
+    share.heat.room = std::max(std::min(offered, left.room / (1 + offer.pumpQuota)), 0.0);
+    offered = std::max(offered - share.heat.room, 0.0);
     share.heat.hotWater = Cascade(offered, {&left.hotWater});
 
     double pumpHeat = share.pumpPower = offer.pumpQuota * share.heat.room;

@@ -17,7 +17,8 @@ TEST(CentralHeating, TakesWhatTheZonesOwnHeaterLeavesAndNeverLess) {
         {"what the coils leave goes to the room", 1000, 2000, 500, {1e6, 0, 1500}, 0, 1500, 500, 0},
         {"the own heater covers all", 0, 200, 300, {1e6, 0, 1000}, 0, 0, 0, 0},
         {"the plant comes first and runs out in the room", 1000, 2000, 500, {2500, 0, 0}, 1000, 1500, 0, 0},
-        {"the room's heat carries the pump's part", 0, 2000, 0, {1000, 0.25, 0}, 0, 800, 0, 200},
+        {"the room's heat carries the pump's part", 0, 2000, 500, {2000, 0.25, 0}, 0, 1600, 400, 400},
+        {"a short offer is of heat, beside which the pump runs", 0, 2000, 0, {1000, 0.25, 0}, 0, 1000, 0, 250},
     };
     for (const auto& c : cases) {
         HeatDemand demand{.waterCoils = c.coils, .radiators = c.radiators, .hotWater = c.hotWater};
