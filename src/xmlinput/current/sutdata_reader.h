@@ -54,6 +54,9 @@ private:
     bool ReadCoolingMachines(CXmlNode cooling);
     bool ReadWaterCoolingMachine(CXmlNode machines);
     bool ReadDxCoolingMachine(CXmlNode machines);
+    /// Records that a chosen supply-air coil cools nothing, since no ventilation unit holds it. The result alone would
+    /// not say why the room gets no cooling.
+    void WarnOfAnUnheldCoil(const std::string& chosenName);
     bool ReadDistrictCoolers(CXmlNode cooling);
     bool ReadDistrictCooler(CXmlNode coolers);
     bool CheckSingleCoolingSource();

@@ -1,4 +1,6 @@
 // The cooler in the systems file, and what supplies it: a water machine, a dx machine or district cooling.
+#include <algorithm>
+
 #include "xmlinput/attributes.h"
 #include "xmlinput/current/elements.h"
 #include "xmlinput/current/refrigerants.h"
@@ -116,7 +118,17 @@ bool CSutdataReader::ReadDxCoolingMachine(CXmlNode machines) {
         m_model.m_coolingMachines.push_back(std::move(machine));
     }
     const std::string& name = m_choices.m_coolingMachineName;
-    return FindChosen(first, name) || m_model.Fail(MessageCode::UnknownCoolingMachine, name);
+    if (!FindChosen(first, name)) return m_model.Fail(MessageCode::UnknownCoolingMachine, name);
+    WarnOfAnUnheldCoil(name);
+    return true;
+}
+
+void CSutdataReader::WarnOfAnUnheldCoil(const std::string& chosenName) {
+    const CCoolingequipmentData* machine = FindByName(m_model.m_coolingMachines, chosenName);
+    if (!machine || !machine->m_supplyAirCoil) return;
+    if (std::ranges::any_of(m_model.m_ventilationControls, &CReglerData::m_dxCooler)) return;
+    m_model.AddError(MessageCode::FreeText,
+                     "The dx machine " + chosenName + " cools nothing: no ventilation unit has dx_cooler");
 }
 
 bool CSutdataReader::ReadDistrictCoolers(CXmlNode cooling) {

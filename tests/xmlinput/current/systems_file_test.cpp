@@ -73,6 +73,14 @@ TEST(SystemsFile, AChosenSystemWhoseOptionalListIsAbsentIsNotDroppedInSilence) {
                     {{noFuelHeaters, noVentilation}, ""}});
 }
 
+TEST(SystemsFile, ASupplyAirCoilThatNoUnitHoldsIsNotLeftInSilence) {
+    const Edit coil = Choose("cooling_machine", "coil");
+    ExpectFindings(Outcome::GoesOn,
+                   {{{coil}, "149(The dx machine coil cools nothing: no ventilation unit has dx_cooler)"},
+                    {{coil, Set(kSystems, "//ventilation_time", "dx_cooler", "true")}, ""},
+                    {{Choose("cooling_machine", "split")}, ""}});
+}
+
 TEST(SystemsFile, EachVentilationUnitGetsItsOwnFansAndControlLines) {
     const auto model = Read({Append(kProject, "//ventilation_systems_time", "<ventilation_time name='second'/>"),
                              Append(kActivities, "//ventilation", R"(<ventilation_unit name="second">
@@ -192,7 +200,7 @@ TEST(SystemsFile, TheChosenSourceSetsTheKindOfCooler) {
     EXPECT_EQ(water->m_coolingCopLow, 5);
     EXPECT_TRUE(water->m_coolingMachines.empty());
 
-    const auto dx = Read({Choose("cooling_machine", "coil")});
+    const auto dx = Read({Choose("cooling_machine", "coil"), Set(kSystems, "//ventilation_time", "dx_cooler", "true")});
     EXPECT_EQ(dx->m_coolerType, CoolerType::Dx);
     EXPECT_EQ(dx->m_chosenCoolingMachineName, "coil");
     EXPECT_THAT(dx->m_coolingMachines, ElementsAre(Field(&CCoolingequipmentData::m_supplyAirCoil, false),
