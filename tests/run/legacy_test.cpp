@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "support/legacy_house.h"
 
@@ -73,13 +74,26 @@ TEST(LegacyRun, BothFormsOfOneBuildingGiveTheSameYear) {
     files.Set("systems.xml", "//ventilation_time", "preheating_supply_air_temperature_low", 18);
     files.Set("systems.xml", "//ventilation_time", "preheating_supply_air_temperature_high", 18);
     files.Append("run.xml", "//thermal_blocks", R"(<thermal_block name="legacy" input="legacy.xml"/>)");
-    ASSERT_EQ(files.Run(), QEL_OK);
+    const auto compare = [&files] {
+        ASSERT_EQ(files.Run(), QEL_OK);
+        const std::string everyValue = "//result//@* | //key_values/@*";
+        const std::vector<double> current = files.Result().Numbers(everyValue);
+        EXPECT_GT(files.Period("heating"), 1000);
+        EXPECT_THAT(files.Result("legacy-result.xml").Numbers(everyValue),
+                    testing::Pointwise(testing::DoubleNear(1e-6), current));
+    };
+    compare();
 
-    const std::string everyValue = "//result//@* | //key_values/@*";
-    const std::vector<double> current = files.Result().Numbers(everyValue);
-    EXPECT_GT(files.Period("heating"), 1000);
-    EXPECT_THAT(files.Result("legacy-result.xml").Numbers(everyValue),
-                testing::Pointwise(testing::DoubleNear(1e-6), current));
+    // South of the equator, behind a horizon on one side only.
+    const auto climate = std::make_unique<Climate>();
+    synthetic::FillNordicYear(*climate);
+    climate->m_latitude = -34;
+    files.SetClimate(*climate);
+    for (const auto& [current, legacy] : {std::pair{"north", "north"}, {"north_east", "northeast"}}) {
+        files.Set("project.xml", "//horizontal_angle", current, 50);
+        files.Set("legacy.xml", "//horizontal_angle", legacy, 50);
+    }
+    compare();
 }
 
 TEST(LegacyRun, AScheduleWithAGapIsRejected) {

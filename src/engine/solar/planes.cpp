@@ -22,7 +22,7 @@ constexpr Line kHorizonBandSeen{0, 1, Radians(10), 0};
 
 }  // namespace
 
-Horizon::Horizon(const ByDirection& degrees) {
+Horizon::Horizon(const ByDirection& degrees, double latitude) : m_southOfEquator(latitude < 0) {
     for (int step = 0; step < kDirectionCount; ++step) {
         const double here = Radians(degrees[(kNorth + step) % kDirectionCount]);
         const double next = Radians(degrees[(kNorth + step + 1) % kDirectionCount]);
@@ -62,8 +62,8 @@ struct Planes::Sky {
     double onGround = 0;
 };
 
-Planes::Planes(const Site& site)
-    : m_horizon(site.m_horizonAngles),
+Planes::Planes(const Site& site, double latitude)
+    : m_horizon(site.m_horizonAngles, latitude),
       m_groundReflectance(ShareFromPercent(site.m_solarReflection)),
       m_groundSkyView(std::pow(std::cos(m_horizon.Mean()), 2)) {}
 

@@ -12,10 +12,14 @@ namespace qel {
 /// The skyline of a site, in 24 sectors that run from north through east, south and west.
 class Horizon {
 public:
-    explicit Horizon(const ByDirection& degrees);
+    Horizon(const ByDirection& degrees, double latitude);
 
-    /// Its height where the sun is taken to stand in an hour: at the azimuth of the hour angle.
-    double OfHour(int hour) const { return m_horizonProfile[hour - 1]; }
+    /// Its height where the sun is taken to stand in an hour: at the azimuth of the hour angle, which puts the noon sun
+    /// in the south. South of the equator the sun passes through the north instead, so there the sector is mirrored
+    /// across the east-west line.
+    double OfHour(int hour) const {
+        return m_horizonProfile[m_southOfEquator ? (kHoursPerDay + kNoon - hour) % kHoursPerDay : hour - 1];
+    }
 
     /// Its mean height over the half circle in front of a plane, by which the plane's view of the sky is cut.
     double HorizonFactor(double azimuth) const;
@@ -23,7 +27,10 @@ public:
     double Mean() const;
 
 private:
+    static constexpr int kNoon = 12;
+
     std::array<double, kHoursPerDay> m_horizonProfile{};
+    bool m_southOfEquator;
 };
 
 /// Sunlight on one plane in one hour, W/m².
@@ -39,7 +46,8 @@ struct PlaneRadiation {
 /// The distinct orientations of a building. Each gets its sunlight once an hour, however many parts share it.
 class Planes {
 public:
-    explicit Planes(const Site& site);
+    /// At a latitude in radians.
+    Planes(const Site& site, double latitude);
 
     /// The number of the plane of that orientation, which is added if it is new.
     size_t Add(const Orientation& orientation);

@@ -30,7 +30,7 @@ Transmittances TransmittancesOf(const Window& window, bool movableOn) {
 
 SolarGains::SolarGains(const CQEL02Data& model, const CQEL02Data* master, Envelope& envelope)
     : m_sunPath(Radians(model.m_latitude), model.DaysInYear()),
-      m_planes(model),
+      m_planes(model, Radians(model.m_latitude)),
       m_boundaries(model, master, envelope, m_planes),
       m_paneLag(kSecondsPerHour) {
     for (Window& window : envelope.m_windows) {

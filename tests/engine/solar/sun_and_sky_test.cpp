@@ -21,8 +21,9 @@ Site SiteWithHorizon(double degrees) {
     return {.m_solarReflection = 20, .m_horizonAngles = InAllDirections(degrees)};
 }
 
-PlaneRadiation LightOn(const Orientation& orientation, const Site& site, const Sun& sun, double global, int hour) {
-    Planes planes(site);
+PlaneRadiation LightOn(const Orientation& orientation, const Site& site, const Sun& sun, double global, int hour,
+                       double latitude = 50) {
+    Planes planes(site, Radians(latitude));
     const size_t plane = planes.Add(orientation);
     planes.Illuminate(sun, global, hour);
     return planes[plane];
@@ -107,6 +108,53 @@ TEST(Planes, AHillInTheEastHidesOnlyTheMorningSun) {
     EXPECT_GT(open, 100);
     EXPECT_EQ(LightOn(east, site, SunAt(50, kEquinox, 8), 200, 8).direct, 0);
     EXPECT_NEAR(LightOn(west, site, SunAt(50, kEquinox, 17), 200, 17).direct, open, 1e-9);
+}
+
+// A site mirrored north to south, at the mirrored latitude and on the day of the mirrored declination, sees the same
+// sun as long as the distance to it is the same.
+TEST(Planes, SouthOfTheEquatorTheHorizonHidesTheSunOnTheMirroredSide) {
+    constexpr int kJune = 172, kDecember = 355;
+    Site north = SiteWithHorizon(0), south = SiteWithHorizon(0);
+    north.m_horizonAngles[kSouth] = south.m_horizonAngles[kNorth] = 50;
+    north.m_horizonAngles[kSouthEast] = south.m_horizonAngles[kNorthEast] = 30;
+    north.m_horizonAngles[kWest] = south.m_horizonAngles[kWest] = 15;
+
+    // Facing south, south-east and, tilted, south-west; and their mirror images.
+    const std::pair<Orientation, Orientation> planes[] = {
+        {{0, kPi / 2}, {kPi, kPi / 2}},
+        {{Radians(-45), kPi / 2}, {Radians(-135), kPi / 2}},
+        {{Radians(45), Radians(30)}, {Radians(135), Radians(30)}},
+    };
+    for (const auto& [day, mirroredDay] : {std::pair{kJune, kDecember}, {kDecember, kJune}, {kEquinox, kEquinox}}) {
+        for (int hour = 1; hour <= 24; ++hour) {
+            SCOPED_TRACE(testing::Message() << "day " << day << ", hour " << hour);
+            const Sun sun = SunAt(34, day, hour);
+            if (!sun.IsUp()) continue;
+            Sun mirrored = sun;
+            mirrored.direction.south = -sun.direction.south;
+            const Sun there = SunAt(-34, mirroredDay, hour);
+            ASSERT_NEAR(there.direction.south, mirrored.direction.south, 1e-12);
+            ASSERT_NEAR(there.direction.up, mirrored.direction.up, 1e-12);
+
+            for (const auto& [here, image] : planes) {
+                const PlaneRadiation expected = LightOn(here, north, sun, 600, hour, 34);
+                const PlaneRadiation seen = LightOn(image, south, mirrored, 600, hour, -34);
+                EXPECT_NEAR(seen.direct, expected.direct, 1e-9);
+                EXPECT_NEAR(seen.diffuse, expected.diffuse, 1e-9);
+                EXPECT_NEAR(seen.ground, expected.ground, 1e-9);
+            }
+        }
+    }
+    // In the southern winter the noon sun stands low in the north: a high horizon there leaves a north wall only the
+    // bright sky around the sun, and one in the south takes nothing from it.
+    const Sun noon = SunAt(-34, kJune, 12);
+    const Orientation northWall{kPi, kPi / 2};
+    const double open = LightOn(northWall, SiteWithHorizon(0), noon, 600, 12, -34).direct;
+    EXPECT_GT(open, 500);
+    EXPECT_LT(LightOn(northWall, south, noon, 600, 12, -34).direct, 0.1 * open);
+    Site poleward = SiteWithHorizon(0);
+    poleward.m_horizonAngles[kSouth] = 50;
+    EXPECT_NEAR(LightOn(northWall, poleward, noon, 600, 12, -34).direct, open, 1e-9);
 }
 
 }  // namespace
