@@ -69,7 +69,9 @@ private:
         if (control.m_preheatWaterHeating) {
             m_balance.waterCoilHeating = std::max(m_balance.waterCoilHeating - coil, 0.0);
         }
-        if (!control.m_recirculationLockedEfficiency && left > 0) {
+        if (!control.m_recirculationLockedEfficiency) {
+            // From now on the unit recirculates only the air that carries the heat it still gives, even when the coil
+            // alone has met the need.
             const double amount = withdraw(unit.m_recirculationHeat);
             const double rise = unit.ExtractTemperature(m_room) - unit.m_intake.temperature;
             m_balance.heat.recirculation -= amount;

@@ -25,20 +25,21 @@ protected:
     UnitsBalance balance;
 };
 
-// 300 m³/h are preheated from 0 to 18 °C: 400 W by the coil, 500 W by recirculation and 900 W by recovery.
+// 300 m³/h are preheated from 0 to 18 °C: 400 W by the coil, 500 W by recirculation and 900 W by recovery. The
+// 500 W need only 75 m³/h of the 150 m³/h that the unit may recirculate.
 TEST_F(VentilationCoolingTest, PreheatingIsWithdrawnFromTheCoilThenRecirculationThenRecovery) {
     const struct {
         const char* what;
         double need;
         CReglerData control;
-        double coil, recirculation, recovery, needLeft;
+        double coil, recirculation, recovery, needLeft, recirculatedFlow;
     } cases[] = {
-        {"part of the coil's", 300, {}, 100, 500, 900, 0},
-        {"part of the recirculated", 600, {}, 0, 300, 900, 0},
-        {"part of the recovered", 1200, {}, 0, 0, 600, 0},
-        {"down to the lowest supply temperature", 2000, {}, 0, 0, 100, 300},
-        {"locked recirculation stays", 600, {.m_recirculationLockedEfficiency = true}, 0, 500, 700, 0},
-        {"locked recovery stays", 1200, {.m_recoveryLockedEfficiency = true}, 0, 0, 900, 300},
+        {"part of the coil's", 300, {}, 100, 500, 900, 0, 75},
+        {"part of the recirculated", 600, {}, 0, 300, 900, 0, 45},
+        {"part of the recovered", 1200, {}, 0, 0, 600, 0, 0},
+        {"down to the lowest supply temperature", 2000, {}, 0, 0, 100, 300, 0},
+        {"locked recirculation stays", 600, {.m_recirculationLockedEfficiency = true}, 0, 500, 700, 0, 150},
+        {"locked recovery stays", 1200, {.m_recoveryLockedEfficiency = true}, 0, 0, 900, 300, 0},
     };
     model->m_ventActiveSupplyAirLow = 1;
     for (const bool waterCoil : {true, false}) {
@@ -46,7 +47,7 @@ TEST_F(VentilationCoolingTest, PreheatingIsWithdrawnFromTheCoilThenRecirculation
             SCOPED_TRACE(c.what + std::string(waterCoil ? ", water coil" : ", electric coil"));
             c.control.m_coolingSupplyAir = true;
             c.control.m_preheatWaterHeating = waterCoil;
-            VentilationUnit unit{{.m_supplyFlow = 300, .m_exhaustFlow = 300, .m_recirculatedFlow = 75}, &c.control};
+            VentilationUnit unit{{.m_supplyFlow = 300, .m_exhaustFlow = 300, .m_recirculatedFlow = 150}, &c.control};
             unit.m_heating = {1800, 1800};
             unit.m_supplyTemperature = 18;
             // With an electric coil, the water coils' heat is some other unit's.
@@ -58,7 +59,7 @@ TEST_F(VentilationCoolingTest, PreheatingIsWithdrawnFromTheCoilThenRecirculation
             EXPECT_NEAR(balance.coilHeating, c.coil, 1e-9);
             EXPECT_NEAR(balance.waterCoilHeating, waterCoil ? c.coil : 400, 1e-9);
             EXPECT_NEAR(balance.heat.recirculation, c.recirculation, 1e-9);
-            EXPECT_NEAR(unit.m_recirculatedFlow, 75 * c.recirculation / 500, 1e-9);
+            EXPECT_NEAR(unit.m_recirculatedFlow, c.recirculatedFlow, 1e-9);
             EXPECT_NEAR(balance.heat.recovery, c.recovery, 1e-9);
         }
     }
