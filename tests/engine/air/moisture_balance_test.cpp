@@ -41,6 +41,16 @@ TEST_F(MoistureBalanceTest, TheRoomMixesItsOwnAirWithAllThatEnters) {
     EXPECT_NEAR(Balance().outdoorMassFlow, 450, 1e-9);
 }
 
+// Each unit's fresh air brings its own surplus, however many units come before it.
+TEST_F(MoistureBalanceTest, AirFromOtherZonesBringsWhatEachUnitsFreshAirHoldsBeyondOutdoorAir) {
+    VentilationUnit units[2] = {{{.m_supplyFlow = 250, .m_intake = {20, 5}}, &control},
+                                {{.m_supplyFlow = 250, .m_recirculatedFlow = 125, .m_intake = {20, 4}}, &control}};
+    for (VentilationUnit& each : units) each.m_supplyTemperature = 20;
+    air.units = units;
+    // 300 kg/h at 2 g/kg above outdoor air, and 150 kg/h at 1 g/kg.
+    EXPECT_NEAR(Balance().intakeSurplus, 300 * 2 + 150 * 1, 1e-9);
+}
+
 TEST_F(MoistureBalanceTest, ACoilDriesTheMixedAirOnlyWhenThatIsAboveItsSaturation) {
     const double saturation = SaturationMoisture(12);  // about 8.7 g/kg
     control.m_coolingSupplyAir = true;
