@@ -176,6 +176,10 @@ bool CZutdataReader::ReadConnections() {
         if (border.m_blockA.empty() || border.m_blockB.empty()) {
             return m_model.Fail(MessageCode::BorderWithoutBlock, kSource, border.m_blockB);
         }
+        // A wall from a zone to itself is no border, and its calculation would change every zone's results.
+        if (border.m_blockA == border.m_blockB) {
+            return m_model.Fail(MessageCode::FreeText, "A border joins the zone " + border.m_blockA + " to itself");
+        }
     }
     return true;
 }

@@ -56,6 +56,7 @@ TEST(RunFile, EachFaultHasItsRecord) {
         {Set(kRun, "//thermal_block[2]", "input", "missing.xml"), "3(missing.xml)"},
         {Set(kRun, "//border", "block_a", "c"), "149(Zone name c does not exist.)"},
         {Set(kRun, "//border", "block_b", "c"), "149(Zone name c does not exist.)"},
+        {Set(kRun, "//border", "block_b", "a"), "149(A border joins the zone a to itself)"},
         {Set(kRun, "//border", "building_part_name", "window"), "144"},
         {Set(kRun, "//border", "supply_air_b_to_a", "101"), "146(b.xml)"},
         {Set(kRun, "//border", "supply_air_a_to_b", "-1"),
