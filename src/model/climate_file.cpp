@@ -94,6 +94,13 @@ bool ReadHour(const Fields& fields, int index, int revision, Climate& climate, E
     for (const auto& [column, series] : kPlainColumns) {
         if (!fields[column].empty()) (climate.*series)[index] = TextToDouble(fields[column]);
     }
+    // Measured years hold small negative radiation at night, which counts as none; humidity has no such reading.
+    if (climate.m_relativeHumidity[index] < 0) {
+        NumberBuffer buffer;
+        return FailInHour(errors, index,
+                          "has a relative humidity of " +
+                              std::string(FormatDouble(climate.m_relativeHumidity[index], buffer)) + " %, below 0.");
+    }
     if (!fields[kWindDirection].empty()) {
         const double direction = WindDirection(fields[kWindDirection], revision);
         climate.m_windDirection[index] = direction;

@@ -56,6 +56,9 @@ public:
     bool ReadClimateFile(std::string_view path);
     bool CheckInput();
     bool CheckCentralSystems();
+    /// A warning, which the reading of a project leaves, when water is drawn that is no warmer than the cold water:
+    /// the heat that heat pumps and collectors give it turns negative.
+    void WarnOfColdHotWater();
 
     bool DesignHeatPump(CHeatpumpData2& type);
     void RateCoolingEquipment(CCoolingequipmentData& machine);

@@ -32,6 +32,7 @@ struct RunSettings {
     bool m_lastDayGiven = false;         ///< if not, the period ends with the climate's year
     int m_inputFormatVersion = 0;        ///< as stated by the last XML file read
     bool m_xmlInput = false;
+    bool m_legacyForm = false;          ///< read from a legacy project, whose own names the input check uses
     bool m_calculatedByBlocks = false;  ///< reading the run file has already calculated the model's coupled zones
     bool m_resultFileMissing = false;   ///< a result file of the run could not be written
     Country m_countryCode = CoreSettings().m_countryCode;

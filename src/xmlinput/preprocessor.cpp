@@ -25,10 +25,13 @@ bool CQELPreProcess::ReadProject() {
     m_model.m_xmlInput = true;
     m_model.m_projectPath = m_projectPath;
     m_model.m_inputFormatVersion = 0;  // the run's own model still holds the run file's version
-    if (CQutdataReader(m_model).Load(m_projectPath)) return true;
-
-    const bool isCurrentForm = m_model.m_inputFormatVersion == kInputFormatVersion;
-    return !isCurrentForm && ReadLegacyProject();
+    bool read = CQutdataReader(m_model).Load(m_projectPath);
+    if (!read) {
+        const bool isCurrentForm = m_model.m_inputFormatVersion == kInputFormatVersion;
+        read = !isCurrentForm && ReadLegacyProject();
+    }
+    if (read) m_model.WarnOfColdHotWater();
+    return read;
 }
 
 bool CQELPreProcess::LoadDocument() {
@@ -39,6 +42,7 @@ bool CQELPreProcess::LoadDocument() {
 
 bool CQELPreProcess::ReadLegacyProject() {
     m_model.ClearErrors();
+    m_model.m_legacyForm = true;
     if (!LoadDocument()) return false;
     try {
         SetTitleInformation(m_model);

@@ -67,6 +67,12 @@ TEST_F(ClimateFile, Revision3CountsTheWindTheOtherWayRound) {
     EXPECT_EQ(m_model->m_windDirection[2], 360);
 }
 
+TEST_F(ClimateFile, TakesTheSmallNegativeRadiationOfMeasuredNights) {
+    EXPECT_TRUE(Read(kRevision4 + kTitles + "1\t-\t-\t-\t5\t0\t3\t-2\t180\n" + Hours(2, 8760)));
+    EXPECT_EQ(m_model->m_solarRadiation[0], -2);
+    EXPECT_THAT(m_model->m_errorRecords, testing::IsEmpty());
+}
+
 TEST_F(ClimateFile, EveryFailureHasItsRecord) {
     const std::string head = kRevision4 + kTitles;
     const std::pair<std::string, const char*> cases[] = {
@@ -85,6 +91,8 @@ TEST_F(ClimateFile, EveryFailureHasItsRecord) {
         {head + "1\t-\t-\t-\t5\t80\t3\t0\t361\n",
          "149(Hour 1 of the climate file has a wind direction outside 0 to 360 degrees.)"},
         {head + "1\t-\t-\t-\t5\t80\t3\t0\t0\t0\n", "149(Hour 1 of the climate file has more than nine fields.)"},
+        {head + Hours(1, 4) + "5\t-\t-\t-\t5\t-0.5\t3\t0\t180\n",
+         "149(Hour 5 of the climate file has a relative humidity of -0.5 %, below 0.)"},
     };
     for (const auto& [text, records] : cases) {
         m_model->ClearErrors();

@@ -195,7 +195,71 @@ TEST(InputCheck, Systems) {
         {"", [](Model& m) { m.m_coolingMaxRelativeHumidity = 0; }},
     });
 }
+
+void UseLegacyNames(Model& m) {
+    m.m_legacyForm = true;
+}
+
+void ChooseDistrictCooling(Model& m) {
+    m.m_coolerType = CoolerType::District;
+    m.m_coolingMaxRelativeHumidity = 70;
+}
+
+void ChooseCollector(Model& m, double pumpQuota) {
+    m.m_solarCollectorName = "sun";
+    m.m_solarCollectors.push_back({.m_name = "spare", .m_circulationPumpElectricityQuota = -1});
+    m.m_solarCollectors.push_back({.m_name = "sun", .m_circulationPumpElectricityQuota = pumpQuota});
+}
+
+// Each would turn a loss into a gain or a use into a supply, and is named as the project's form writes it.
+TEST(InputCheck, NumbersThatCanNotBeNegative) {
+    ExpectFindings({
+        {"149(The building has volume=\"-300\", which can't be negative)", [](Model& m) { m.m_buildingVolume = -300; }},
+        {"149(The ventilationvolume has default=\"-300\", which can't be negative)", [](Model& m) { UseLegacyNames(m); m.m_buildingVolume = -300; }},
+        {"149(The environment_misc has air_pressure=\"-1\", which can't be negative)", [](Model& m) { m.m_airPressure = -1; }},
+        {"149(The environmentdata has airpressure=\"-1\", which can't be negative)", [](Model& m) { UseLegacyNames(m); m.m_airPressure = -1; }},
+        {"149(The window \"window\" has glass_part=\"-1\", which can't be negative)", [](Model& m) { m.m_windowParts[0].m_glassPart = -1; }},
+        {"149(The buildingpart \"window\" has solardr=\"-1\", which can't be negative)", [](Model& m) { UseLegacyNames(m); m.m_windowParts[0].m_solarTransmissionDirect = -1; }},
+        {"138(window) 149(The window \"window\" has solar_transmission_total=\"-1\", which can't be negative)", [](Model& m) { m.m_windowParts[0].m_solarTransmissionTotal = -1; }},
+        {"149(The window \"window\" has u_value=\"-1\", which can't be negative)", [](Model& m) { m.m_windowParts[0].m_uValue = -1; }},
+        {"", [](Model& m) { m.m_windowParts.push_back({.m_name = "unplaced", .m_uValue = -1}); }},
+        {"149(The usage \"home\" has person=\"-1\", which can't be negative)", [](Model& m) { m.m_operatingCases[0].m_person = -1; }},
+        {"149(The case \"home\" has value_hotw=\"-1\", which can't be negative)", [](Model& m) { UseLegacyNames(m); m.m_operatingCases[0].m_hotWater = -1; }},
+        {"149(The ventilation_time \"unit\" has supply_fan_efficiency=\"-35\", which can't be negative)", [](Model& m) { m.m_ventilationUnits[0].m_supplyFanEfficiency = -35; }},
+        {"149(The vent \"unit\" has eaireff=\"-1\", which can't be negative)", [](Model& m) { UseLegacyNames(m); m.m_ventilationUnits[0].m_exhaustFanEfficiency = -1; }},
+        {"149(The ventilation_time \"unit\" has exhaust_fan_pressure=\"-250\", which can't be negative)", [](Model& m) { m.m_ventilationUnits[0].m_exhaustFanPressure = -250; }},
+        {"149(The ventilation_state \"ventilation\" has supply=\"-0.5\", which can't be negative)", [](Model& m) { for (auto& day : m.m_hourSets[1].m_days) day[0].m_supplyFlow = -0.5; }},
+        {"149(The vent \"ventilation\" has eairflow=\"-0.5\", which can't be negative)", [](Model& m) { UseLegacyNames(m); m.m_hourSets[1].m_days[6][0].m_exhaustFlow = -0.5; }},
+        {"149(The ventilation_temperature has supply_flow=\"-2\", which can't be negative)", [](Model& m) { m.m_ventSupplyFlow = -2; }},
+        {"149(The vent has iairpressure=\"-1\", which can't be negative)", [](Model& m) { UseLegacyNames(m); m.m_ventSupplyFanPressure = -1; }},
+        {"149(The options has hot_water_internal_loss=\"-1\", which can't be negative)", [](Model& m) { m.m_hotWaterInternalLoss = -1; }},
+        {"149(The options has hot_water_external_loss=\"-1\", which can't be negative)", [](Model& m) { UseLegacyNames(m); m.m_hotWaterExternalLoss = -1; }},
+        {"149(The heater has circulation_pump_electricity_power=\"-1\", which can't be negative)", [](Model& m) { m.m_heaterPumpPower = -1; }},
+        {"149(The heater has circulation_pump_electricity_quota=\"-1\", which can't be negative)", [](Model& m) { m.m_heaterPumpQuota = -1; }},
+        {"149(The district has circulation_pump_electricity_quota=\"-1\", which can't be negative)", [](Model& m) { ChooseDistrictCooling(m); m.m_coolingPumpQuota = -1; }},
+        {"149(The coolingval has circulation_pump_electricity_quota=\"-1\", which can't be negative)", [](Model& m) { UseLegacyNames(m); ChooseDistrictCooling(m); m.m_coolingPumpQuota = -1; }},
+        {"", [](Model& m) { m.m_coolingPumpQuota = -1; }},
+        {"149(The panel \"sun\" has circulation_pump_electricity_quota=\"-1\", which can't be negative)", [](Model& m) { ChooseCollector(m, -1); }},
+        {"", [](Model& m) { ChooseCollector(m, 0); }},
+        // Zero is none: no volume, no fan, no people, no pump.
+        {"", [](Model& m) {
+             m.m_buildingVolume = 0;
+             m.m_ventilationUnits[0].m_supplyFanEfficiency = m.m_ventilationUnits[0].m_exhaustFanPressure = 0;
+             m.m_operatingCases[0].m_person = m.m_operatingCases[0].m_hotWater = 0;
+             m.m_windowParts[0].m_glassPart = m.m_windowParts[0].m_solarTransmissionDirect = 0;
+             m.m_heaterPumpPower = m.m_hotWaterInternalLoss = 0;
+         }},
+    });
+}
 // clang-format on
+
+TEST(InputCheck, CentralSystemsHaveNoNegativePumps) {
+    const auto plant = MakeHouse();
+    plant->m_heaterPumpQuota = -10;
+    EXPECT_FALSE(plant->CheckCentralSystems());
+    EXPECT_EQ(Describe(plant->m_errorRecords),
+              "149(The heater has circulation_pump_electricity_quota=\"-10\", which can't be negative)");
+}
 
 TEST(InputCheck, GoesOnAfterAFindingAndIgnoresEarlierOnes) {
     const auto house = MakeHouse();

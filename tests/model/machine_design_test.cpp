@@ -163,6 +163,21 @@ TEST_F(MachineDesign, AHeatPumpOnASingleRatingFailsOnlyWhenItIsUsed) {
                                          {"rock: Its refrigerant generic has fewer than two efficiencies."}}));
 }
 
+// At a COP of 1 the rating point takes no heat from the source, so colder sources or warmer water would give some back.
+TEST_F(MachineDesign, AHeatPumpWhoseCompressorOutweighsItsHeatFailsOnlyWhenItIsUsed) {
+    CHeatpumpData2 spare = Type("rock");
+    spare.m_cop = 1;
+    EXPECT_TRUE(model.DesignHeatPump(spare));
+    EXPECT_THAT(model.m_errorRecords, IsEmpty());
+
+    CHeatpumpData2& used = test::UseHeatPump(model, "rock");
+    used.m_cop = 1;
+    EXPECT_FALSE(model.DesignHeatPump(used));
+    EXPECT_THAT(model.m_errorRecords,
+                ElementsAre(CErrorRecord{MessageCode::FreeText,
+                                         {"rock: Its compressor uses more than the heat it gives, a COP below 1."}}));
+}
+
 TEST_F(MachineDesign, ASingleRatingIsTheCoolingMachineItself) {
     model.m_refrigerants.front().m_efficiencyCount = 1;
     model.RateCoolingEquipment(Split());

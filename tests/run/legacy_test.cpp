@@ -103,6 +103,34 @@ TEST(LegacyRun, AScheduleWithAGapIsRejected) {
     EXPECT_EQ(Describe(files.Messages()), "91");
 }
 
+TEST(LegacyRun, ANumberThatCanNotBeNegativeIsRejectedByItsOwnName) {
+    const std::pair<Edit, const char*> cases[] = {
+        {Set("//vent[@unit='House unit']/@iaireff", "-50"),
+         "149(The vent \"House unit\" has iaireff=\"-50\", which can't be negative)"},
+        {Set("//vent[@unit='House unit']/@iairflow", "-0.5"),
+         "149(The vent \"House unit\" has iairflow=\"-0.5\", which can't be negative)"},
+        {Set("//case[@name='Home']/@value_hotw", "-1"),
+         "149(The case \"Home\" has value_hotw=\"-1\", which can't be negative)"},
+        {Set("//data[@glasspart]/@glasspart", "-75"),
+         "149(The buildingpart \"Window\" has glasspart=\"-75\", which can't be negative)"},
+    };
+    for (const auto& [edit, records] : cases) {
+        ProjectFiles files(kExample);
+        Apply({edit}, files);
+        EXPECT_EQ(files.Run(), QEL_INPUT_REJECTED) << records;
+        EXPECT_EQ(Describe(files.Messages()), records);
+    }
+}
+
+TEST(LegacyRun, HotWaterNoWarmerThanTheColdIsCalculatedWithAWarning) {
+    ProjectFiles files(kExample);
+    Apply({Set("//hotwater/@hotwatertemp", "8")}, files);
+    EXPECT_EQ(files.Run(), QEL_OK);
+    EXPECT_EQ(Describe(files.Messages()),
+              "149(Hot water is drawn, but hotwatertemp=\"8\" is not above coldwatertemp=\"8\")");
+    EXPECT_TRUE(files.Exists("result.xml"));
+}
+
 TEST(LegacyRun, AHeatPumpTakesOverHeatingForAFractionInElectricity) {
     const House plain, house({kHeatPump});
     const double saved = plain.Period("heating") - house.Period("heating");

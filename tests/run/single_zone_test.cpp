@@ -103,6 +103,10 @@ TEST(SingleZone, BadInputEndsWithItsMessageAndNoResult) {
         {"parts.xml", "//material", "density", "0.1", QEL_RUN_FAILED, "88"},
         {"parts.xml", "//version", "value", "4", QEL_RUN_FAILED, "84(5)"},
         {"systems.xml", "//usage", "hot_water", "1e307", QEL_RUN_FAILED, "9"},
+        {"project.xml", "//building", "volume", "-300", QEL_INPUT_REJECTED,
+         "149(The building has volume=\"-300\", which can't be negative)"},
+        {"systems.xml", "//ventilation_time", "supply_fan_efficiency", "-35", QEL_INPUT_REJECTED,
+         "149(The ventilation_time \"unit\" has supply_fan_efficiency=\"-35\", which can't be negative)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.attribute);
@@ -112,6 +116,16 @@ TEST(SingleZone, BadInputEndsWithItsMessageAndNoResult) {
         EXPECT_EQ(Describe(files.Messages()), c.messages);
         EXPECT_FALSE(files.Exists("result.xml"));
     }
+}
+
+TEST(SingleZone, HotWaterNoWarmerThanTheColdIsCalculatedWithAWarning) {
+    ProjectFiles files;
+    files.Remove("systems.xml", "//options/@hot_water_temperature");
+    EXPECT_EQ(files.Run(), QEL_OK);
+    EXPECT_EQ(Describe(files.Messages()),
+              "149(Hot water is drawn, but hot_water_temperature=\"0\" is not above "
+              "cold_water_temperature=\"8\")");
+    EXPECT_TRUE(files.Exists("result.xml"));
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ bool CQEL02Data::CheckInput() {
     CheckPlacedWalls(*this, errors);
     CheckClimate(*this);
     CheckCoolingValues(*this, errors);
+    CheckSigns(*this, errors);
     return m_noErrors;
 }
 
@@ -66,6 +67,7 @@ bool CQEL02Data::CheckCentralSystems() {
     CheckHeatPumpsAndCoolingMachines(*this);
     CheckSolarCollectors(*this, errors);
     CheckCoolingValues(*this, errors);
+    CheckSigns(*this, errors);
     return m_noErrors;
 }
 

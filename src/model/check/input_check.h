@@ -33,4 +33,9 @@ void CheckHeatPumpsAndCoolingMachines(CQEL02Data& model);
 void CheckSolarCollectors(const SolarHeating& solar, ErrorList& errors);
 void CheckCoolingValues(const Cooling& cooling, ErrorList& errors);
 
+// sign_check.cpp
+
+/// Refuses the numbers below zero that would turn a loss into a gain, or a use of energy into a supply.
+void CheckSigns(const CQEL02Data& model, ErrorList& errors);
+
 }  // namespace qel

@@ -130,6 +130,17 @@ bool IsInUse(const HeatPumps& plant, const CHeatpumpData2& type) {
            FindByName(plant.m_heatPumpUnits, type.m_name);
 }
 
+/// Whether at some point of the tables the compressor uses more than the condenser gives, so that the source would
+/// have to take heat in.
+bool TakesHeatIntoTheSource(const MachineTables& tables) {
+    for (int j = 0; j < tables.evaporating.m_count; ++j) {
+        for (int i = 0; i < tables.condensing.m_count; ++i) {
+            if (tables.evaporatorHeat[j][i] < 0) return true;
+        }
+    }
+    return false;
+}
+
 bool FailDesign(CQEL02Data& model, const std::string& text) {
     model.m_heatPumpDesignMessages.push_back(text);
     model.AddMessage(text);
@@ -161,6 +172,10 @@ bool CQEL02Data::DesignHeatPump(CHeatpumpData2& type) {
     }
     const auto tables = BlendRatings(*refrigerant, design);
     if (!tables) return !IsInUse(*this, type) || FailDesign(*this, NoBlendMessage(type.m_name));
+    if (TakesHeatIntoTheSource(*tables)) {
+        return !IsInUse(*this, type) ||
+               FailDesign(*this, type.m_name + ": Its compressor uses more than the heat it gives, a COP below 1.");
+    }
     Store(*tables, type);
     type.m_condenserConductance = RatioOrZero(design.condenserHeat, type.m_condenserTemperatureDifference);
     return true;
