@@ -112,7 +112,9 @@ private:
     double PromiseCentralHeat(const HeatDemand& demand);
     void LimitHeating(double roomHeating, const HeatLayerBalance& layers, const UnitsBalance& units);
     void LimitHotWater(double available, bool heatsRoom);
-    void LimitWaterCooling(double coilCooling, double roomCooling);
+    void LimitWaterCooling(double coilCooling, const CoolingNeed& room);
+    double CoilLatent(double roomTemperature) const;
+    void GiveRoomWhatCoilsLeave();
     void LimitDxCooling();
     double CoolingCapacity(double airTemperature) const;
     double SettledCapacity(const CoolingNeed& need, double firstCapacity, double recoveredCold);

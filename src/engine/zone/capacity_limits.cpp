@@ -82,7 +82,8 @@ void CBerakning::LimitCapacities() {
     const HeatLayerBalance layers = heatingLimited && m_envelope.m_anyHeatLayer
                                         ? m_heatLayers.Try(SettleHeatLayers(setPoints))
                                         : HeatLayerBalance{};
-    const ZoneEnergies need = StepWithLayers(setPoints, layers).energies;
+    const ZoneStep trial = StepWithLayers(setPoints, layers);
+    const ZoneEnergies& need = trial.energies;
     const UnitsBalance units = BalanceUnits(m_units, m_temperatures.room, need.heating + layers.Power(), need.cooling);
     if (heatingLimited) LimitHeating(need.heating, layers, units);
     if (m_coolingLimit == kUnlimited) return;
@@ -92,7 +93,7 @@ void CBerakning::LimitCapacities() {
     if (m_model->m_coolerType == CoolerType::Dx) {
         LimitDxCooling();
     } else {
-        LimitWaterCooling(coilCooling, need.cooling);
+        LimitWaterCooling(coilCooling, {need.cooling, trial.temperatures.room});
     }
     if (m_model->m_ventActiveCooling && m_temperatures.room > m_model->m_ventActiveSupplyAirLow) AddFreeCooling();
 }
@@ -157,14 +158,45 @@ void CBerakning::LimitHotWater(double available, bool heatsRoom) {
                   share * m_hotWater.externalLoss};
 }
 
-/// The supply air comes first, with the water that it condenses.
-void CBerakning::LimitWaterCooling(double coilCooling, double roomCooling) {
-    const double coilLoad = coilCooling + m_supplyAir.latent;
+/// The coils come first, with the water that they condense from the air that reaches them, and then the room.
+void CBerakning::LimitWaterCooling(double coilCooling, const CoolingNeed& room) {
+    const double coilLoad = coilCooling + CoilLatent(room.roomTemperature);
     const double kept = coilLoad > m_coolingLimit ? m_coolingLimit / coilLoad : 1;
     CutTreatment(m_units, &VentilationUnit::m_cooling, m_supplyAir.cooling, (1 - kept) * coilCooling);
     m_supplyAir.latent *= kept;
     m_thermostat.coolingLimit = std::max(m_coolingLimit - coilLoad, 0.0);
-    if (coilLoad + roomCooling > m_coolingLimit) m_coilCoolingLimit = kept * coilCooling;
+    if (coilLoad + room.power > m_coolingLimit) {
+        m_coilCoolingLimit = kept * coilCooling;
+        GiveRoomWhatCoilsLeave();
+    }
+}
+
+/// W of latent heat in the water that the units' coils condense when the room ends the hour at that temperature.
+double CBerakning::CoilLatent(double roomTemperature) const {
+    return ZoneMoistureBalance(AirOfRoom(roomTemperature), *m_model, {}).unitLatent;
+}
+
+/// The coils' share was found with the room at its set point. In a warmer room they can take less, and the water that
+/// the air gives up changes. So trials book the hour as the real step will, and while the room stays above its set
+/// point it gets what is left of the limit; a room that takes more than is left gives the excess back.
+void CBerakning::GiveRoomWhatCoilsLeave() {
+    constexpr int kMostTrials = 3;
+    constexpr double kTolerance = 0.1;  // W
+    for (int trials = 1;; ++trials) {
+        const ZoneStep trial = ZoneStepWithControls({m_thermostat});
+        m_trialUnits = m_units;
+        const UnitsBalance units =
+            BalanceUnits(m_trialUnits, m_temperatures.room, trial.energies.heating, trial.energies.cooling);
+        const double sensible = std::max(trial.energies.cooling - units.cold.room, 0.0) + units.coilCooling;
+        const MoistureBalance moisture = ZoneMoistureBalance(AirOfRoom(trial.temperatures.room), *m_model, {},
+                                                             std::max(m_coolingLimit - sensible, 0.0));
+        const double left = m_coolingLimit - sensible - moisture.unitLatent - moisture.roomLatent;
+        if (left < -kTolerance) m_thermostat.coolingLimit = std::max(m_thermostat.coolingLimit + left, 0.0);
+        if (trials == kMostTrials || left <= kTolerance || !(trial.temperatures.room > m_thermostat.maxTemperature)) {
+            return;
+        }
+        m_thermostat.coolingLimit += left;
+    }
 }
 
 void CBerakning::LimitDxCooling() {

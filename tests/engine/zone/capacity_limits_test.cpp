@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+#include <span>
+
 #include "support/systems.h"
 
 namespace qel::test {
@@ -187,6 +191,42 @@ TEST_F(SteadyHouse, AnEconomiserKeepsToItsEnthalpyAndIndoorLimits) {
     EXPECT_NEAR(load(), alone, 1e-6);
     control.m_reducedRecirculationMaxIndoorTemp = 40;
     EXPECT_NEAR(load(), helped, 1e-3);
+}
+
+// The room air that a locked unit returns keeps its coil dry in humid weather, though outdoor air alone would wet it.
+// As a hot afternoon warms the room, the coil takes less than with the room at its set point.
+TEST(Systems, WhileTheRoomIsTooWarmALimitedChillerGivesItsWholeLimit) {
+    struct Day {
+        double temperature, swing, relativeHumidity;
+    };
+    for (const Day day : {Day{34, 0, 50}, Day{29, 8, 30}}) {
+        CalculatedHouse house;
+        MakeWeatherSteady(*house, {.temperature = day.temperature, .relativeHumidity = day.relativeHumidity});
+        HourlySeries& outdoor = house->m_outdoorTemperature;
+        for (size_t i = 0; i < outdoor.size(); ++i) {
+            outdoor[i] +=
+                day.swing * std::sin(2 * std::numbers::pi * (static_cast<int>(i % kHoursPerDay) - 8) / kHoursPerDay);
+        }
+        house->DeriveClimateValues();
+        house->m_coolerType = CoolerType::WaterMachine;
+        house->m_coolingCopLow = house->m_coolingCopHigh = house->m_coolingPumpQuota = 3;
+        house->m_coolingMaxRelativeHumidity = 60;
+        AddCoolingCoil(house);
+        AddLockedRecirculation(house);
+        ASSERT_TRUE(house.Calculate(100, 102));
+        const double limit = 0.3 * Extremes(house, AllCooling).max;
+        LimitCooler(house, 1000 * limit);
+        ASSERT_TRUE(house.Calculate(100, 102));
+
+        int tooWarm = 0;
+        for (const R& hour : std::span(house->m_hourResults).last(kHoursPerDay)) {
+            EXPECT_LE(AllCooling(hour), limit + 1e-9) << day.temperature;
+            if (hour.m_averageTemperature < hour.m_upperTemperatureLimit + 0.2) continue;
+            ++tooWarm;
+            EXPECT_GT(AllCooling(hour), 0.98 * limit) << day.temperature << " at " << hour.m_hour;
+        }
+        EXPECT_GT(tooWarm, 12) << day.temperature;
+    }
 }
 
 // A water cooler drains what passes the humidity ceiling. With a dx machine it settles in the room.
