@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -43,12 +44,24 @@ public:
     }
 
 private:
+    /// libxml2 before 2.13 reports a text beyond its length limit as an allocation failure, with only its message to
+    /// tell it from one.
+    template <class Error>
+    static bool IsTooLongText(const Error& error) {
+        return error.code == XML_ERR_NO_MEMORY && error.message && std::strstr(error.message, "huge text node");
+    }
+
     // Called from C, so it must not throw. The error is const only in newer versions of libxml2.
+    // An attribute value beyond libxml2's length limit gives that limit's error and then an allocation failure, so
+    // memory counts as gone only when it fails before the document does.
     template <class Error>
     static void Catch(void* context, Error* error) noexcept {
         auto& self = *static_cast<ErrorCatcher*>(context);
-        self.m_outOfMemory |= error->code == XML_ERR_NO_MEMORY;
-        if (error->level != XML_ERR_FATAL || !error->message || self.m_message.front() != '\0') return;
+        const bool tooLong = IsTooLongText(*error);
+        const bool fatal = error->level == XML_ERR_FATAL || tooLong;
+        self.m_outOfMemory |= error->code == XML_ERR_NO_MEMORY && !tooLong && !self.m_failed;
+        self.m_failed |= fatal;
+        if (!fatal || !error->message || self.m_message.front() != '\0') return;
         self.m_line = error->line;
         std::snprintf(self.m_message.data(), self.m_message.size(), "%s", error->message);
     }
@@ -57,6 +70,7 @@ private:
     void* m_hostContext = xmlStructuredErrorContext;
     std::array<char, 256> m_message{};
     int m_line = 0;
+    bool m_failed = false;  ///< by a fatal error so far
     bool m_outOfMemory = false;
 };
 

@@ -72,6 +72,29 @@ TEST(RunFile, EachFaultHasItsRecord) {
     }
 }
 
+// libxml2 reports an attribute value beyond its limit of 10 MB as a failed allocation.
+TEST(RunFile, AnAttributeBeyondTheParsersLimitIsAFaultOfItsFile) {
+    std::string tooLong;
+    for (int i = 0; i < 5'500'000; ++i) tooLong += "\xC3\xA4";  // 11 MB of "ä"
+    const struct {
+        const char* file;
+        const char* records;  ///< of the messages file, null for none
+    } kCases[] = {
+        {"run.xml", nullptr},
+        {"project.xml", nullptr},  // before the path of the messages file is read
+        {"parts.xml", "3(parts.xml) 149(Line 2: AttValue length too long)"},
+    };
+    for (const auto& [file, records] : kCases) {
+        ProjectFiles files;
+        files.Set(file, "/*", "note", tooLong);
+        EXPECT_EQ(files.Run(), QEL_RUN_FAILED) << file;
+        EXPECT_EQ(files.Exists("messages.xml"), records != nullptr) << file;
+        if (records) {
+            EXPECT_EQ(Describe(files.Messages()), records);
+        }
+    }
+}
+
 TEST(RunFile, ACoupledRunWithoutIoFailsBeforeItCalculates) {
     CoupledFiles files;
     files.Remove(kRun, "//io");

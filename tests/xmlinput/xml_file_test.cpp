@@ -125,6 +125,19 @@ std::string Repeat(const std::string& text, int times) {
     return all;
 }
 
+// libxml2 reports these limits of 10 MB through its path for failed allocations, but they are faults of the file.
+TEST_F(XmlFile, AValueBeyondTheParsersLimitFailsTheLoadAndNotTheMemory) {
+    const std::string tooLong = Repeat("\xC3\xA4", 5'500'000);  // 11 MB of "ä"
+    const std::pair<std::string, const char*> kCases[] = {
+        {"<root a='" + tooLong + "'/>", "Line 1: AttValue length too long"},
+        {"<root>" + tooLong + "</root>", "Line 1: xmlSAX2Characters: huge text node"},
+    };
+    for (const auto& [xml, failure] : kCases) {
+        EXPECT_FALSE(Load(xml)) << failure;
+        EXPECT_EQ(m_file.Failure(), failure);
+    }
+}
+
 TEST_F(XmlFile, RefusesDocumentsThatExpandOrNestWithoutBounds) {
     std::string nested = "<!ENTITY e0 'laugh'>";
     for (int level = 1; level <= 9; ++level) {
