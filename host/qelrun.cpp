@@ -103,6 +103,7 @@ Input Open(const std::string& path, ParseError& errors) {
     struct stat status {};
     if (stat(LocalPath(path).c_str(), &status) != 0) return {.failure = Why(errno)};
     if (S_ISDIR(status.st_mode)) return {.failure = "it is a folder"};
+    if (!S_ISREG(status.st_mode)) return {.failure = "it is not a regular file"};
     if (status.st_size > std::numeric_limits<int>::max()) return {.failure = "it is too large"};
     const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(LocalPath(path).c_str(), "rbe"),
                                                                   std::fclose);

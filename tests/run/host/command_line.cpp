@@ -46,6 +46,7 @@ TEST(Qelrun, NamesTheFileThatItCouldNotReadWhenNoMessagesFileWasWritten) {
     const std::pair<const char*, const char*> kCases[] = {
         {"missing.xml", "missing.xml could not be read: there is no such file."},
         {".", ". could not be read: it is a folder."},
+        {"/dev/null", "/dev/null could not be read: it is not a regular file."},
         {"run-absent.xml", "absent.xml could not be read: there is no such file."},
         {"run-broken.xml",
          "broken.xml could not be read: it is not well-formed XML (line 3: Opening and ending tag mismatch: io line 2 "
