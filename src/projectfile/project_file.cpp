@@ -1,8 +1,8 @@
 // The frame of the packed project file: header, order of the sections and trailer, and reading and writing it whole.
 #include "platform/files.h"
+#include "platform/replace_file.h"
 #include "platform/text.h"
 #include "projectfile/conversions.h"
-#include "projectfile/replace_file.h"
 #include "projectfile/sections.h"
 
 namespace qel {

@@ -17,7 +17,7 @@ const xmlChar* ToXml(const char* text) {
 
 /// The file remembers a failure, so libxml2 need not hear of it.
 int WriteToFile(void* file, const char* bytes, int count) noexcept {
-    static_cast<OutputFile*>(file)->Write({bytes, static_cast<size_t>(count)});
+    static_cast<ReplacingFile*>(file)->Write({bytes, static_cast<size_t>(count)});
     return count;
 }
 
@@ -48,7 +48,9 @@ private:
 };
 
 XmlWriter::XmlWriter(std::string_view path, const char* root)
-    : m_file(path), m_silence(std::make_unique<Silence>(m_good)), m_writer(nullptr, xmlFreeTextWriter) {
+    : m_file(path, AtDevice::WriteInPlace),
+      m_silence(std::make_unique<Silence>(m_good)),
+      m_writer(nullptr, xmlFreeTextWriter) {
     m_output = xmlOutputBufferCreateIO(WriteToFile, nullptr, &m_file, nullptr);
     if (!m_output) return;
     m_writer.reset(xmlNewTextWriter(m_output));
@@ -92,8 +94,8 @@ bool XmlWriter::Close() {
     if (Ready()) Check(xmlTextWriterEndDocument(m_writer.get()));
     if (Ready()) Check(xmlTextWriterFlush(m_writer.get()));
     m_writer.reset();
-    const bool complete = std::exchange(m_good, false);
-    return m_file.Close() && complete;
+    if (!std::exchange(m_good, false)) m_file.Discard();
+    return m_file.Close();
 }
 
 bool XmlWriter::Ready() {

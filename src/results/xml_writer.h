@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/files.h"
+#include "platform/replace_file.h"
 
 struct _xmlOutputBuffer;
 struct _xmlTextWriter;
@@ -12,7 +12,8 @@ struct _xmlTextWriter;
 namespace qel {
 
 /// Writes an indented UTF-8 document that is well-formed whatever bytes its texts hold. Nothing reaches stderr.
-/// The first failure sticks, so only Close needs to be checked.
+/// The first failure sticks, so only Close needs to be checked. An earlier file at the path is replaced only by a whole
+/// document; a character device is written in place.
 class XmlWriter {
 public:
     /// Begins the document and its root element, which states the library's version.
@@ -41,7 +42,7 @@ private:
     void Check(int status) { m_good = m_good && status >= 0; }
 
     bool m_good = false;
-    OutputFile m_file;
+    ReplacingFile m_file;
     std::unique_ptr<Silence> m_silence;
     std::unique_ptr<_xmlTextWriter, void (*)(_xmlTextWriter*)> m_writer;
     _xmlOutputBuffer* m_output = nullptr;  ///< belongs to m_writer

@@ -1,9 +1,7 @@
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 
 #include "other_mode.h"
+#include "support/file_size_limit.h"
 
 namespace qel::test {
 namespace {
@@ -11,24 +9,6 @@ namespace {
 using testing::ElementsAre;
 using testing::Field;
 using testing::UnorderedElementsAre;
-
-/// Makes writes fail beyond a file size, as a disk that fills up does.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        const rlimit limit{bytes, m_before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_before{};
-    void (*m_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class Writing : public OtherMode {
 protected:

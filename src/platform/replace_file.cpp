@@ -1,0 +1,80 @@
+#include "platform/replace_file.h"
+
+#include <new>
+#include <system_error>
+
+#include "platform/numbers.h"
+
+namespace qel {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// In the same folder, since a rename is atomic only within one file system.
+fs::path UnusedPathBeside(const fs::path& file) {
+    std::error_code ignored;
+    for (int number = 0;; ++number) {
+        fs::path candidate = file.string() + ".tmp" + FormatInt(number);
+        if (!fs::exists(fs::symlink_status(candidate, ignored))) return candidate;
+    }
+}
+
+/// A rename would also replace a file that its owner has protected.
+bool MayReplace(const fs::file_status& file) {
+    return fs::is_regular_file(file) && (file.permissions() & fs::perms::owner_write) != fs::perms::none;
+}
+
+}  // namespace
+
+ReplacingFile::ReplacingFile(std::string_view path, AtDevice atDevice) {
+    std::error_code error, ignored;
+    m_target = LocalPath(path);
+    // Through a link, the file that it leads to is replaced, and the link stays.
+    if (fs::is_symlink(fs::symlink_status(m_target, ignored))) m_target = fs::weakly_canonical(m_target, error);
+    if (error == std::errc::not_enough_memory) throw std::bad_alloc();  // which the standard library turned into this
+    const fs::file_status earlier = fs::status(m_target, ignored);
+    if (error || !m_target.has_filename()) return;
+
+    if (fs::is_character_file(earlier) && atDevice == AtDevice::WriteInPlace) {
+        m_file.emplace(path);
+    } else if (!fs::exists(earlier) || MayReplace(earlier)) {
+        if (fs::exists(earlier)) m_earlierPermissions = earlier.permissions();
+        m_temporary = UnusedPathBeside(m_target);
+        m_file.emplace(m_temporary.native());
+    }
+}
+
+bool ReplacingFile::Close(std::string_view backupPath) {
+    bool good = m_file && m_file->Close();
+    m_file.reset();
+    if (m_temporary.empty()) return good;
+
+    std::error_code error, ignored;
+    if (good && m_earlierPermissions) {
+        fs::permissions(m_temporary, *m_earlierPermissions, ignored);
+        good = backupPath.empty() ||
+               fs::copy_file(m_target, LocalPath(backupPath), fs::copy_options::overwrite_existing, ignored);
+    }
+    if (good) fs::rename(m_temporary, m_target, error);
+    if (!good || error) {
+        Discard();
+        return false;
+    }
+    m_temporary.clear();
+    return true;
+}
+
+void ReplacingFile::Discard() {
+    m_file.reset();
+    std::error_code ignored;
+    if (!m_temporary.empty()) fs::remove(m_temporary, ignored);
+    m_temporary.clear();
+}
+
+bool ReplaceFile(std::string_view path, std::string_view bytes, std::string_view backupPath) {
+    ReplacingFile file(path, AtDevice::Refuse);
+    file.Write(bytes);
+    return file.Close(backupPath);
+}
+
+}  // namespace qel

@@ -1,0 +1,81 @@
+#include "platform/replace_file.h"
+
+#include <sys/stat.h>
+
+#include <gmock/gmock.h>
+
+#include "support/temp_folder.h"
+
+namespace qel {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Names(const test::TempFolder& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) names.push_back(entry.path().filename());
+    return names;
+}
+
+TEST(ReplacingFile, TakesThePlaceOfTheEarlierFileOnlyWhenClosed) {
+    const test::TempFolder folder;
+    const std::string path = folder.Write("result.xml", "earlier");
+    {
+        ReplacingFile file(path, AtDevice::WriteInPlace);
+        EXPECT_TRUE(file.Write("half"));
+        EXPECT_EQ(folder.Read("result.xml"), "earlier");
+        file.Discard();
+        EXPECT_FALSE(file.Close());
+    }
+    EXPECT_THAT(Names(folder), testing::ElementsAre("result.xml"));
+    EXPECT_EQ(folder.Read("result.xml"), "earlier");
+
+    {
+        ReplacingFile file(path, AtDevice::WriteInPlace);
+        file.Write("whole");
+    }
+    EXPECT_EQ(folder.Read("result.xml"), "earlier") << "a file that is not closed is given up";
+
+    ReplacingFile file(path, AtDevice::WriteInPlace);
+    file.Write("whole");
+    EXPECT_TRUE(file.Close());
+    EXPECT_THAT(Names(folder), testing::ElementsAre("result.xml"));
+    EXPECT_EQ(folder.Read("result.xml"), "whole");
+}
+
+TEST(ReplacingFile, ReplacesWhatALinkLeadsTo) {
+    const test::TempFolder folder;
+    fs::create_directory(folder.Path("elsewhere"));
+    folder.Write("elsewhere/result.xml", "earlier");
+    fs::create_symlink("elsewhere/result.xml", folder.Path("link.xml"));
+    ReplacingFile file(folder.Path("link.xml"), AtDevice::WriteInPlace);
+    file.Write("whole");
+    EXPECT_TRUE(file.Close());
+    EXPECT_TRUE(fs::is_symlink(folder.Path("link.xml")));
+    EXPECT_EQ(folder.Read("elsewhere/result.xml"), "whole");
+}
+
+TEST(ReplacingFile, WritesOnlyOverFilesAndOverCharacterDevicesWhenAsked) {
+    const test::TempFolder folder;
+    ASSERT_EQ(mkfifo(folder.Path("pipe").c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        AtDevice atDevice;
+        bool written;
+    };
+    const Case cases[] = {
+        {"/dev/null", AtDevice::WriteInPlace, true},    {"/dev/null", AtDevice::Refuse, false},
+        {"/dev/full", AtDevice::WriteInPlace, false},   {folder.Path("pipe"), AtDevice::WriteInPlace, false},
+        {folder.Path(), AtDevice::WriteInPlace, false}, {folder.Path("missing/file"), AtDevice::WriteInPlace, false},
+        {folder.Path("new"), AtDevice::Refuse, true},
+    };
+    for (const auto& [path, atDevice, written] : cases) {
+        ReplacingFile file(path, atDevice);
+        file.Write("x");
+        EXPECT_EQ(file.Close(), written) << path;
+    }
+    EXPECT_THAT(Names(folder), testing::UnorderedElementsAre("pipe", "new"));
+}
+
+}  // namespace
+}  // namespace qel
