@@ -6,6 +6,7 @@
 #include "engine/workspace.h"
 #include "multizone/blocks.h"
 #include "multizone/packed_blocks.h"
+#include "multizone/run_files.h"
 #include "xmlinput/attributes.h"
 #include "xmlinput/preprocessor.h"
 
@@ -54,6 +55,11 @@ CZoneDataX ReadThermalBlock(CXmlNode node) {
     return block;
 }
 
+/// How a message names a block, after "of".
+std::string Owner(const char* kind, const std::string& name, const std::string& inputFile) {
+    return name.empty() ? "the block that reads " + inputFile : kind + (" " + name);
+}
+
 bool CalculateYear(CQEL02Data& model) {
     return CalculateAlone(*std::make_unique<CBerakning>(), 1, model.DaysInYear(), model);
 }
@@ -88,7 +94,7 @@ bool CZutdataReader::Read() {
 
     m_model.m_calculatedByBlocks = true;
     m_model.m_isMultiZoneMaster = true;
-    if (!ReadThermalBlocks() || !ReadConnections()) return false;
+    if (!ReadThermalBlocks() || !ReadConnections() || !CheckCoupledFiles()) return false;
     return m_model.IsCoreMode() ? CalculateCoupledBlocks() : ConvertBlocksToPackedFiles(m_model);
 }
 
@@ -142,6 +148,18 @@ bool CZutdataReader::ReadSystemBlocks() {
 
 bool CZutdataReader::ReadSeparateBlocks() {
     const std::vector<CXmlNode> blocks = FindInRun("thermal_block").WithNamesakes();
+    RunFiles files;
+    files.Add(m_model.m_projectPath, "the run file", Access::Read);
+    std::string runMessages;
+    for (const CXmlNode block : blocks) {
+        const std::string inputFile = block.GetAttribute("input");
+        const std::string owner = Owner("zone", block.GetAttribute("name"), inputFile);
+        const bool first = block == blocks.front();
+        const NamedFiles named = files.AddProject(inputFile, owner, first ? Access::RunMessages : Access::Written);
+        if (first) runMessages = named.m_log;
+    }
+    if (!RefuseClash(files, runMessages)) return false;
+
     bool succeeded = blocks.empty() || ReadBlock(blocks.front().GetAttribute("input"), m_model);
     for (size_t i = 1; i < blocks.size(); ++i) {
         succeeded = CalculateSeparateBlock(blocks[i].GetAttribute("input"), m_model) && succeeded;
@@ -182,6 +200,28 @@ bool CZutdataReader::ReadConnections() {
         }
     }
     return true;
+}
+
+bool CZutdataReader::CheckCoupledFiles() {
+    RunFiles files;
+    files.Add(m_model.m_projectPath, "the run file", Access::Read);
+    files.Add(m_model.m_outputPath, "the result file of the run", Access::Written);
+    files.Add(m_model.m_logPath, "the messages file of the run", Access::RunMessages);
+    for (const CZoneDataX& zone : m_model.m_zoneDescriptors) {
+        files.AddProject(zone.m_inputFile, Owner("zone", zone.m_name, zone.m_inputFile));
+    }
+    for (const CZoneDataX& plant : m_model.m_centralDescriptors) {
+        files.AddProject(plant.m_inputFile, Owner("plant", plant.m_name, plant.m_inputFile));
+    }
+    return RefuseClash(files, m_model.m_logPath);
+}
+
+bool CZutdataReader::RefuseClash(const RunFiles& files, const std::string& runMessages) {
+    const std::optional<FileClash> clash = files.FindClash();
+    if (!clash) return true;
+    // The messages file records the failure, unless it would itself take the place of a file.
+    m_model.m_logPath = clash->losesRunMessages ? std::string() : runMessages;
+    return m_model.FailWithText(clash->text);
 }
 
 bool CZutdataReader::CalculateCoupledBlocks() {

@@ -9,6 +9,8 @@
 
 namespace qel {
 
+class RunFiles;
+
 /// Reads a run file into the run's model and handles its blocks. Zones with borders between them are calculated
 /// together. Without borders, the first block is read into the run's model and left to the caller, and each further
 /// block is calculated on its own.
@@ -27,6 +29,11 @@ private:
     bool ReadSystemBlocks();
 
     bool ReadSeparateBlocks();
+
+    // Before anything is calculated or written, the run fails where it would write one file twice, or write a file
+    // that it reads. None of the files is written then.
+    bool CheckCoupledFiles();
+    bool RefuseClash(const RunFiles& files, const std::string& runMessages);
 
     bool ReadThermalBlocks();
     bool ReadConnections();

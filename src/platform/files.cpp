@@ -1,8 +1,11 @@
 #include "platform/files.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <new>
+#include <system_error>
 
 namespace qel {
 
@@ -28,6 +31,20 @@ std::string LibraryFolder() {
     const std::filesystem::path folder = std::filesystem::path(known ? library.dli_fname : "").parent_path();
     std::error_code ignored;
     return (folder.empty() ? std::filesystem::current_path(ignored) : folder).string();
+}
+
+FileIdentity IdentifyFile(std::string_view path) {
+    const std::filesystem::path local = LocalPath(path);
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(local, error);
+    struct stat file {};
+    if (exists(status) && stat(local.c_str(), &file) == 0) {
+        return {.type = status.type(), .device = file.st_dev, .inode = file.st_ino};
+    }
+    std::filesystem::path normal = std::filesystem::weakly_canonical(std::filesystem::absolute(local, error), error);
+    if (error == std::errc::not_enough_memory) throw std::bad_alloc();  // which the standard library turned into this
+    if (error) normal = std::filesystem::absolute(local, error).lexically_normal();
+    return {.path = normal.native()};
 }
 
 FileContents ReadFile(std::string_view path) {

@@ -2,12 +2,14 @@
 // resolves against the working directory.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace qel {
@@ -29,6 +31,21 @@ struct FileContents {
 
     explicit operator bool() const { return failure.empty(); }
 };
+
+/// What tells files apart: two paths lead to one file when their identities are equal, whether they meet through a
+/// link, "..", another spelling or another hard link. A file that does not exist is known by its normalised path.
+struct FileIdentity {
+    std::filesystem::file_type type = std::filesystem::file_type::not_found;
+    std::uint64_t device = 0;  ///< these two where the file exists
+    std::uint64_t inode = 0;
+    std::string path;  ///< where it does not: absolute and normalised
+
+    bool operator<(const FileIdentity& other) const {
+        return std::tie(device, inode, path) < std::tie(other.device, other.inode, other.path);
+    }
+};
+
+FileIdentity IdentifyFile(std::string_view path);
 
 /// Reads a whole regular file. Devices and pipes are refused, since reading one may never end.
 FileContents ReadFile(std::string_view path);

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <exception>
 #include <new>
+#include <optional>
 
 #include "platform/clock.h"
 #include "xmlinput/current/qutdata_reader.h"
@@ -32,6 +33,13 @@ bool CQELPreProcess::ReadProject() {
     }
     if (read) m_model.WarnOfColdHotWater();
     return read;
+}
+
+NamedFiles CQELPreProcess::ReadNamedFiles(std::string_view projectPath) {
+    CXmlFile xml;
+    if (!xml.Load(projectPath)) return {};
+    if (const std::optional<NamedFiles> current = CQutdataReader::NamedFilesOf(xml)) return *current;
+    return legacy::LegacyReader::NamedFilesOf(xml);
 }
 
 bool CQELPreProcess::LoadDocument() {

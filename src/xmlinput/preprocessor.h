@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/project_model.h"
+#include "xmlinput/named_files.h"
 #include "xmlinput/read_log.h"
 #include "xmlinput/xml_file.h"
 
@@ -20,6 +21,11 @@ public:
 
     /// Reads a project in the current form, or else in the legacy form.
     bool ReadProject();
+
+    /// Reads only as much of a project as tells which files ReadProject would read and write. Where it can't be
+    /// parsed or lacks what comes before those names, ReadProject fails before it reads or writes any of them, and
+    /// none is given.
+    static NamedFiles ReadNamedFiles(std::string_view projectPath);
 
 private:
     /// Parses the file, or records why that failed.

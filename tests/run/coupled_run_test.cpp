@@ -256,6 +256,7 @@ TEST(CentralPlants, HeatPumpsAndHeatingKeepTheirOwnPumpQuotas) {
     files.Set("run.xml", "//options", "last_day", 3);
     files.Write("boiler.xml", files.Read("chiller.xml"));
     files.Set("boiler.xml", "//io", "output", "boiler-result.xml");
+    files.Set("boiler.xml", "//io", "log", "boiler-messages.xml");
     files.Append("run.xml", "//system_blocks", "<system_block name='boiler' input='boiler.xml'/>");
     files.Set("run.xml", "//thermal_block", "heating", "boiler");
     files.Set("systems.xml", "//heater[@name='district heating']", "circulation_pump_electricity_quota", 10);

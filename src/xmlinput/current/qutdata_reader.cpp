@@ -25,6 +25,23 @@ bool CQutdataReader::Load(std::string_view path) {
     return root && ReadRoot(root);
 }
 
+std::optional<NamedFiles> CQutdataReader::NamedFilesOf(const CXmlFile& document) {
+    ErrorList ignored;
+    const CXmlNode root = document.FindElement("qutdata");
+    if (!root || !CheckVersion(root, ReportVersion::Expected, ignored)) return std::nullopt;
+    const CXmlNode io = Find(root, "io");
+    RunSettings outputs;
+    ReadAttributes(io, kOutputAttributes, outputs);
+    ProjectChoices inputs;
+    ReadAttributes(io, kInputFileAttributes, inputs);
+    return NamedFiles{.m_climate = io.GetAttribute("climate"),
+                      .m_parts = inputs.m_partsFile,
+                      .m_systems = inputs.m_systemsFile,
+                      .m_activities = inputs.m_activitiesFile,
+                      .m_output = outputs.m_outputPath,
+                      .m_log = outputs.m_logPath};
+}
+
 bool CQutdataReader::ReadRoot(CXmlNode root) {
     if (!CheckVersion(root, ReportVersion::Expected, m_model)) return false;
     m_model.m_inputFormatVersion = kInputFormatVersion;

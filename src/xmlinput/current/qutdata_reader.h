@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "model/project_model.h"
 #include "xmlinput/current/project_choices.h"
+#include "xmlinput/named_files.h"
 #include "xmlinput/xml_file.h"
 
 namespace qel {
@@ -16,6 +18,9 @@ public:
 
     /// Sets the model's m_inputFormatVersion as soon as the file has shown itself to be of the current form.
     bool Load(std::string_view path);
+
+    /// The files that Load would read and write; none when the document is not of the current form.
+    static std::optional<NamedFiles> NamedFilesOf(const CXmlFile& document);
 
 private:
     bool ReadRoot(CXmlNode root);

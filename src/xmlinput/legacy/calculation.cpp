@@ -37,6 +37,14 @@ bool LegacyReader::ReadIo() {
     return true;
 }
 
+NamedFiles LegacyReader::NamedFilesOf(const CXmlFile& document) {
+    const CXmlNode root = document.FindElement({});
+    const CXmlNode io = Find(Find(root, "qeldata"), "qutversion") ? Find(root, "io") : CXmlNode();
+    RunSettings outputs;
+    ReadAttributes(io, kPaths, outputs, kDecimals);
+    return {.m_climate = io.GetAttribute("climate"), .m_output = outputs.m_outputPath, .m_log = outputs.m_logPath};
+}
+
 bool LegacyReader::ReadCalculation() {
     m_model.m_resultSelection = kAllResults;
     const CXmlNode calculation = Require(m_root, "calculation");

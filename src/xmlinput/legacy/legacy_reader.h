@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/project_model.h"
+#include "xmlinput/named_files.h"
 #include "xmlinput/read_log.h"
 #include "xmlinput/xml_file.h"
 
@@ -56,6 +57,9 @@ public:
         : m_root(document.FindElement({})), m_model(model), m_log(log) {}
 
     bool Read();
+
+    /// What Read would take from the document before it is of any use to a run.
+    static NamedFiles NamedFilesOf(const CXmlFile& document);
 
 private:
     // legacy_reader.cpp

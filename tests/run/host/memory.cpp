@@ -155,6 +155,8 @@ protected:
 };
 
 TEST_P(RunningOut, AtAnyRequestGivesCode2AndLeaksNothing) {
+    // The runs below find the result files of this one, and whether a file exists decides how its path is compared.
+    QEL_run(handle, run.RunFile());
     heap.requests = 0;
     QEL_run(handle, run.RunFile());
     const long requests = heap.requests;
