@@ -1,6 +1,8 @@
 #include "platform/replace_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 
@@ -58,6 +60,9 @@ TEST(ReplacingFile, ReplacesWhatALinkLeadsTo) {
 TEST(ReplacingFile, WritesOnlyOverFilesAndOverCharacterDevicesWhenAsked) {
     const test::TempFolder folder;
     ASSERT_EQ(mkfifo(folder.Path("pipe").c_str(), 0600), 0);
+    // With a reader, a file that opened the pipe would not wait, so the test fails rather than hangs.
+    const int reader = open(folder.Path("pipe").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
     struct Case {
         std::string path;
         AtDevice atDevice;
@@ -75,6 +80,7 @@ TEST(ReplacingFile, WritesOnlyOverFilesAndOverCharacterDevicesWhenAsked) {
         EXPECT_EQ(file.Close(), written) << path;
     }
     EXPECT_THAT(Names(folder), testing::UnorderedElementsAre("pipe", "new"));
+    close(reader);
 }
 
 }  // namespace
