@@ -180,7 +180,7 @@ double CBerakning::CoilLatent(double roomTemperature) const {
 /// the air gives up changes. So trials book the hour as the real step will, and while the room stays above its set
 /// point it gets what is left of the limit; a room that takes more than is left gives the excess back.
 void CBerakning::GiveRoomWhatCoilsLeave() {
-    constexpr int kMostTrials = 3;
+    constexpr int kMostTrials = 6;
     constexpr double kTolerance = 0.1;  // W
     for (int trials = 1;; ++trials) {
         const ZoneStep trial = ZoneStepWithControls({m_thermostat});

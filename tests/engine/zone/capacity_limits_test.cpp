@@ -223,7 +223,7 @@ TEST(Systems, WhileTheRoomIsTooWarmALimitedChillerGivesItsWholeLimit) {
             EXPECT_LE(AllCooling(hour), limit + 1e-9) << day.temperature;
             if (hour.m_averageTemperature < hour.m_upperTemperatureLimit + 0.2) continue;
             ++tooWarm;
-            EXPECT_GT(AllCooling(hour), 0.98 * limit) << day.temperature << " at " << hour.m_hour;
+            EXPECT_GT(AllCooling(hour), 0.999 * limit) << day.temperature << " at " << hour.m_hour;
         }
         EXPECT_GT(tooWarm, 12) << day.temperature;
     }
