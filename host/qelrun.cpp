@@ -148,10 +148,18 @@ std::optional<std::string> Attribute(const xmlNode* element, std::string_view na
     return std::nullopt;
 }
 
+bool HasAttribute(const xmlNode* element, std::string_view name) {
+    for (const xmlAttr* attribute = element ? element->properties : nullptr; attribute; attribute = attribute->next) {
+        if (reinterpret_cast<const char*>(attribute->name) == name) return true;
+    }
+    return false;
+}
+
 /// Where the run is to write its messages, or the input file that it cannot read and why.
 struct Expectation {
     std::optional<std::string> log;
     std::string unreadable, failure;
+    bool namesNoProject = false;  ///< an uncoupled run file without a first project to take the name from
 };
 
 Expectation Expect(const std::string& runFile, ParseError& errors) {
@@ -161,8 +169,10 @@ Expectation Expect(const std::string& runFile, ParseError& errors) {
     if (const xmlNode* io = Find(run, "io")) return {.log = Attribute(io, "log")};
     if (Find(run, "thermal_block_connections")) return {};
 
-    const std::optional<std::string> project = Attribute(Find(run, "thermal_block"), "input");
-    if (!project) return {};
+    const xmlNode* block = Find(run, "thermal_block");
+    const std::optional<std::string> project = Attribute(block, "input");
+    if (!project) return {.namesNoProject = !HasAttribute(block, "input")};
+    if (project->empty()) return {.namesNoProject = true};  // which the library takes for an absent one
     const Input first = Open(*project, errors);
     if (!first.doc) return {.unreadable = *project, .failure = first.failure};
     return {.log = Attribute(Find(first, "io"), "log")};
@@ -229,6 +239,10 @@ void Report(const char* runFile, int code, const Expectation& expected, bool wri
     if (!expected.unreadable.empty()) {
         std::fprintf(out, "%s could not be read: %s.\nNo messages file was written this time.\n",
                      expected.unreadable.c_str(), expected.failure.c_str());
+    } else if (expected.namesNoProject) {
+        std::fputs(
+            "No messages file was written this time: the run file names no project in a thermal_block's \"input\".\n",
+            out);
     } else if (expected.log && !expected.log->empty()) {
         std::fprintf(out,
                      "No messages file was written this time: the run stopped before it read the name %s, or could "

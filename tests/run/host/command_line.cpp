@@ -100,6 +100,18 @@ TEST(Qelrun, SaysWhyNoMessagesFileWasWrittenWhenItCanReadTheFiles) {
     EXPECT_EQ(Qelrun(files, "run.xml").output,
               "run.xml: the input could not be read, or the calculation failed (code 6)\nNo messages file was written "
               "this time: neither the run file's io nor its first project's names one in \"log\".\n");
+
+    // Without a first project there is no io of it to point at. An empty path is an absent one.
+    for (const Edits& edits :
+         {Edits{Set("run.xml", "//thermal_block", "input", "")}, Edits{Remove("run.xml", "//thermal_block/@input")}}) {
+        ProjectFiles unnamed;
+        Apply(edits, unnamed);
+        const Said said = Qelrun(unnamed, "run.xml");
+        EXPECT_EQ(said.code, QEL_RUN_FAILED);
+        EXPECT_EQ(said.output,
+                  "run.xml: the input could not be read, or the calculation failed (code 6)\nNo messages file was "
+                  "written this time: the run file names no project in a thermal_block's \"input\".\n");
+    }
 }
 
 }  // namespace
