@@ -111,6 +111,8 @@ private:
     ByUse<double> PromisePlantHeat(HeatDemand& demand);
     double PromiseCentralHeat(const HeatDemand& demand);
     void LimitHeating(double roomHeating, const HeatLayerBalance& layers, const UnitsBalance& units);
+    double PromiseMoreAirHeat(const HeatDemand& left, double shortfall);
+    double RoomHeatTaken(const Thermostat& thermostat);
     void LimitHotWater(double available, bool heatsRoom);
     void LimitWaterCooling(double coilCooling, const CoolingNeed& room);
     double CoilLatent(double roomTemperature) const;

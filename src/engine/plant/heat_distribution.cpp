@@ -60,10 +60,15 @@ HeatDemand SplitHeatDemand(const Heater& heater, double roomHeating, const HeatL
 void ShiftCarriers(HeatDemand& demand, const ByCarrier& least) {
     const double spareWater = demand.WaterBorne() - least.water;
     const double spareAir = demand.airBorne - least.air;
-    const double toAir = std::max(std::min({-spareAir, spareWater, demand.radiators}), 0.0) -
-                         std::max(std::min(-spareWater, spareAir), 0.0);
-    demand.airBorne += toAir;
-    demand.radiators -= toAir;
+    const double toRadiators = std::max(std::min(-spareWater, spareAir), 0.0);
+    demand.airBorne -= toRadiators;
+    demand.radiators += toRadiators;
+
+    double toAir = std::max(-spareAir, 0.0);
+    double fromWater = std::clamp(spareWater, 0.0, toAir);
+    toAir -= fromWater;
+    demand.airBorne +=
+        Cascade(fromWater, {&demand.radiators, &demand.waterLayers}) + Cascade(toAir, {&demand.directLayers});
 }
 
 double CoverWithPump(HeatDemand& demand, const Heater& heater) {

@@ -53,7 +53,8 @@ HeatDemand SplitHeatDemand(const Heater& heater, double roomHeating, const HeatL
                            const UnitsBalance& units, double hotWater);
 
 /// Moves room heating between the radiators and the air until each carries its `least`, as far as the other can spare
-/// it. Limited power cuts the heater's part of the heating, not that of the other sources.
+/// it. What the radiators cannot spare the air takes from the heat layers, the water-borne ones only as far as the
+/// water can spare it. Limited power cuts the heater's part of the heating, not that of the other sources.
 void ShiftCarriers(HeatDemand& demand, const ByCarrier& least);
 
 /// The circulation pump's electricity, which ends up in the water. W.

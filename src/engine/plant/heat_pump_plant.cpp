@@ -129,10 +129,13 @@ HeatPumpOutput WaterCircuitHour(const CQEL02Data& model, const CurrentHour& now,
 HeatPumpOutput HeatPumpPlantHour(const CQEL02Data& model, const CurrentHour& now, const HeatPumpDemand& demand) {
     HeatPumpOutput output = model.m_heatPumpUnits.empty() ? HeatPumpOutput{.exhaustAirLeft = demand.exhaustAirFlow}
                                                           : WaterCircuitHour(model, now, demand);
-    if (model.m_chosenHeatPumpIndex != kNoIndex && demand.airBorne > 0) {
-        output.airBorne = AirToAirHour(model.m_heatPumpTypes.at(model.m_chosenHeatPumpIndex), now, demand);
-    }
+    output.airBorne = AirToAirPumpHour(model, now, demand);
     return output;
+}
+
+HeatPumpDelivery AirToAirPumpHour(const CQEL02Data& model, const CurrentHour& now, const HeatPumpDemand& demand) {
+    if (model.m_chosenHeatPumpIndex == kNoIndex || !(demand.airBorne > 0)) return {};
+    return AirToAirHour(model.m_heatPumpTypes.at(model.m_chosenHeatPumpIndex), now, demand);
 }
 
 }  // namespace qel

@@ -41,4 +41,7 @@ struct HeatPumpOutput {
 /// Lets the model's heat pumps cover what they can. The model must have passed its check.
 HeatPumpOutput HeatPumpPlantHour(const CQEL02Data& model, const CurrentHour& now, const HeatPumpDemand& demand);
 
+/// What the model's air-to-air pump gives of the demand's air-borne heating; nothing if it has none.
+HeatPumpDelivery AirToAirPumpHour(const CQEL02Data& model, const CurrentHour& now, const HeatPumpDemand& demand);
+
 }  // namespace qel

@@ -141,11 +141,49 @@ void CBerakning::LimitHeating(double roomHeating, const HeatLayerBalance& layers
     const CentralSupply& central = m_centralSupply;
     const double spare = m_heatingLimit - coils - rest.room - centralHeat;
     const double freeHotWater = plant.hotWater + central.heatPumpHotWater.heat + central.solarHotWater;
+    const double hotWaterGain = m_hotWater.internalLoss;
     LimitHotWater(std::max(spare, 0.0) + freeHotWater, spare > 0 && rest.room > 0);
 
-    const double room = m_heatingLimit - coils - std::max(m_hotWater.Need() - freeHotWater, 0.0) + plant.room;
+    const double heaterRoom = m_heatingLimit - coils - std::max(m_hotWater.Need() - freeHotWater, 0.0);
+    const double room = heaterRoom + plant.room;
     m_thermostat.heatingLimit = std::clamp(WithPumpHeat(*m_model, room), 0.0, std::max(room + pumpHeat, 0.0));
     m_thermostat.heatingLimit += units.heat.room;
+
+    // What the heater leaves the room short, with the heat that hot water no longer drawn would have lost to it.
+    const double shortfall = rest.room + hotWaterGain - m_hotWater.internalLoss - heaterRoom;
+    if (shortfall > 0) m_thermostat.heatingLimit += PromiseMoreAirHeat(demand, shortfall);
+}
+
+/// An air-to-air pump with power to spare is also offered the `shortfall`, W, that the heater leaves the room, rather
+/// than stand idle while the room drifts. The room air takes its heat, in the real step off the heater's radiators and
+/// heat layers. Air warms the room sooner than a heat layer does, so a trial step tells how much of the offer the room
+/// takes. Returns what the pump promises on top.
+double CBerakning::PromiseMoreAirHeat(const HeatDemand& left, double shortfall) {
+    if (m_model->m_chosenHeatPumpIndex == kNoIndex) return 0;
+    HeatPumpDelivery& promised = m_promises.heatPumps.airBorne;
+    HeatPumpDemand asked{.airBorne = promised.heat + left.airBorne + shortfall, .roomTemperature = m_temperatures.room};
+    const double offered = AirToAirPumpHour(*m_model, m_now, asked).heat - promised.heat;
+    if (!(offered > 0)) return 0;
+
+    const double besideLayers = m_promises.besideLayers;
+    Thermostat thermostat = m_thermostat;
+    thermostat.heatingLimit += offered;
+    m_promises.besideLayers = besideLayers + offered;
+    const double unused = thermostat.heatingLimit - RoomHeatTaken(thermostat);
+    const double more = std::clamp(offered - unused, 0.0, offered);
+    m_promises.besideLayers = besideLayers + more;
+    if (more <= 0) return 0;
+    asked.airBorne = promised.heat + more;
+    promised = AirToAirPumpHour(*m_model, m_now, asked);
+    m_promises.heating.air += more;
+    return more;
+}
+
+/// W that the room takes in a trial step, with its heat layers.
+double CBerakning::RoomHeatTaken(const Thermostat& thermostat) {
+    if (!m_envelope.m_anyHeatLayer) return ZoneStepWithControls({thermostat}).energies.heating;
+    const HeatLayerBalance layers = m_heatLayers.Try(SettleHeatLayers(thermostat));
+    return StepWithLayers(thermostat, layers).energies.heating + layers.Power();
 }
 
 /// A rationed circuit also loses less to the room, which the heater has to make up if it `heatsRoom`.

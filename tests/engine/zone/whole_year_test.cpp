@@ -133,7 +133,16 @@ TEST_P(WholeYear, PlantAndIdleLimitsChangeNoHeatAndReachedLimitsHold) {
     CalculateAndExpectSoundBooks();
     EXPECT_LE(Extremes(m_house, &R::m_heating).max, 1.01 * heater);
     EXPECT_LE(Extremes(m_house, cooling).max, 1.01 * cooler);
-    EXPECT_LT(Extremes(m_house, &R::m_averageTemperature).min, temperatures.min - 0.1);
+    if (m_house->m_chosenHeatPumpIndex == kNoIndex) {
+        EXPECT_LT(Extremes(m_house, &R::m_averageTemperature).min, temperatures.min - 0.1);
+    } else {
+        // An air-to-air pump rated at twice the heater's peak gives what the heater cannot, so the room keeps warm.
+        EXPECT_GT(Extremes(m_house, &R::m_heating).max, 0.999 * heater);
+        const auto aboveSetPoint = [](const R& hour) {
+            return hour.m_averageTemperature - hour.m_lowerTemperatureLimit;
+        };
+        EXPECT_GT(Extremes(m_house, aboveSetPoint).min, -0.1);
+    }
     EXPECT_GT(Extremes(m_house, &R::m_averageTemperature).max, temperatures.max + 0.5);
 
     if (m_house.Sum(HeatPumpHeat) + m_house.Sum(&R::m_solarPanelHeat) == 0) return;
