@@ -1,7 +1,10 @@
 #include "multizone/run_file_reader.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/workspace.h"
 #include "multizone/blocks.h"
@@ -85,6 +88,12 @@ bool CQELPreProcess::ReadZutData() {
 }
 
 bool CZutdataReader::Read() {
+    if (ReadRun()) return true;
+    if (!m_filesCompared) KeepRunMessagesOffItsFiles();
+    return false;
+}
+
+bool CZutdataReader::ReadRun() {
     m_root = m_xml.FindElement("zutdata");
     if (!m_root) return m_model.Fail(MessageCode::MissingElement, "zutdata");
 
@@ -217,11 +226,27 @@ bool CZutdataReader::CheckCoupledFiles() {
 }
 
 bool CZutdataReader::RefuseClash(const RunFiles& files, const std::string& runMessages) {
+    m_filesCompared = true;
     const std::optional<FileClash> clash = files.FindClash();
     if (!clash) return true;
     // The messages file records the failure, unless it would itself take the place of a file.
     m_model.m_logPath = clash->losesRunMessages ? std::string() : runMessages;
     return m_model.FailWithText(clash->text);
+}
+
+void CZutdataReader::KeepRunMessagesOffItsFiles() {
+    if (m_model.m_logPath.empty()) return;
+    RunFiles files;
+    files.Add(m_model.m_projectPath, "the run file", Access::Read);
+    files.Add(m_model.m_outputPath, "the result file of the run", Access::Written);
+    std::vector<CXmlNode> blocks = FindInRun("thermal_block").WithNamesakes();
+    std::ranges::copy(Find(FindInRun("thermal_blocks"), "thermal_block").WithSiblings(), std::back_inserter(blocks));
+    std::ranges::copy(Find(FindInRun("system_blocks"), "system_block").WithSiblings(), std::back_inserter(blocks));
+    for (const CXmlNode block : blocks) {
+        const std::string inputFile = block.GetAttribute("input");
+        files.AddProject(inputFile, Owner("block", block.GetAttribute("name"), inputFile));
+    }
+    if (files.Holds(m_model.m_logPath)) m_model.m_logPath.clear();
 }
 
 bool CZutdataReader::CalculateCoupledBlocks() {

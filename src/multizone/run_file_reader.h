@@ -23,6 +23,7 @@ public:
     bool Read();
 
 private:
+    bool ReadRun();
     bool ReadIo(bool coupled);
     bool ReadOptions();
     bool ReadVersion();
@@ -34,6 +35,8 @@ private:
     // that it reads. None of the files is written then.
     bool CheckCoupledFiles();
     bool RefuseClash(const RunFiles& files, const std::string& runMessages);
+    /// Where the run failed before it compared its files, its messages file is not written over one of them.
+    void KeepRunMessagesOffItsFiles();
 
     bool ReadThermalBlocks();
     bool ReadConnections();
@@ -47,6 +50,7 @@ private:
     CMultiZoneCalc m_multiZone;
     std::set<std::string> m_systemBlocks;   ///< their names
     std::set<std::string> m_thermalBlocks;  ///< likewise
+    bool m_filesCompared = false;
 };
 
 }  // namespace qel

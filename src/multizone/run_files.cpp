@@ -1,11 +1,20 @@
 #include "multizone/run_files.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/files.h"
 #include "xmlinput/preprocessor.h"
 
 namespace qel {
+namespace {
+
+/// A device loses nothing, and a folder or a pipe is never written.
+bool IsFile(const FileIdentity& file) {
+    return file.type == std::filesystem::file_type::regular || file.type == std::filesystem::file_type::not_found;
+}
+
+}  // namespace
 
 void RunFiles::Add(const std::string& path, std::string use, Access access) {
     if (!path.empty()) m_uses.push_back({path, std::move(use), access});
@@ -27,9 +36,7 @@ std::optional<FileClash> RunFiles::FindClash() const {
     std::map<FileIdentity, const Use*> earlierUses;
     for (const Use& use : m_uses) {
         FileIdentity file = IdentifyFile(use.path);
-        if (file.type != std::filesystem::file_type::regular && file.type != std::filesystem::file_type::not_found) {
-            continue;  // a device loses nothing, and a folder or a pipe is never written
-        }
+        if (!IsFile(file)) continue;
         const auto [place, first] = earlierUses.try_emplace(std::move(file), &use);
         const Use& earlier = *place->second;
         if (first || (earlier.access == Access::Read && use.access == Access::Read)) continue;
@@ -38,6 +45,14 @@ std::optional<FileClash> RunFiles::FindClash() const {
             .losesRunMessages = earlier.access == Access::RunMessages || use.access == Access::RunMessages};
     }
     return std::nullopt;
+}
+
+bool RunFiles::Holds(const std::string& path) const {
+    const FileIdentity file = IdentifyFile(path);
+    return IsFile(file) && std::ranges::any_of(m_uses, [&file](const Use& use) {
+               const FileIdentity other = IdentifyFile(use.path);
+               return !(file < other) && !(other < file);
+           });
 }
 
 }  // namespace qel

@@ -33,6 +33,9 @@ public:
     /// The first file that the run would write twice, or write while it reads it.
     std::optional<FileClash> FindClash() const;
 
+    /// Whether the file at `path` is one of these. A device never is.
+    bool Holds(const std::string& path) const;
+
 private:
     struct Use {
         std::string path;

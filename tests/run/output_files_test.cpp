@@ -185,5 +185,42 @@ TEST(OutputFiles, NoFileOfACoupledRunIsWrittenTwiceOrWrittenWhileItIsRead) {
     }
 }
 
+/// The files whose contents differ, by their paths.
+std::vector<std::string> Changed(const std::map<std::string, std::string>& before,
+                                 const std::map<std::string, std::string>& after) {
+    std::vector<std::string> paths;
+    for (const auto& [path, contents] : after) {
+        if (const auto earlier = before.find(path); earlier == before.end() || earlier->second != contents) {
+            paths.push_back(path);
+        }
+    }
+    return paths;
+}
+
+// A fault that the run file shows before its files are compared is recorded only where that takes no file's place.
+TEST(OutputFiles, AFaultFoundBeforeTheFilesAreComparedWritesNoRecordOverOneOfThem) {
+    const Edit faults[] = {
+        Set("run.xml", "//border", "block_b", "a"),
+        Set("run.xml", "//io", "results", "99"),
+    };
+    for (const char* log : {"run.xml", "a.xml", "result.xml"}) {
+        for (const Edit& fault : faults) {
+            CoupledFiles files;
+            files.Write("result.xml", "earlier");
+            files.Set("run.xml", "//io", "log", log);
+            fault.apply(files);
+            const auto before = Contents(files);
+            EXPECT_EQ(files.Run(), QEL_RUN_FAILED) << log << ", " << fault.description;
+            EXPECT_THAT(Changed(before, Contents(files)), IsEmpty()) << log << ", " << fault.description;
+        }
+    }
+
+    ProjectFiles files;
+    files.Append("run.xml", "/zutdata", "<io log='project.xml'/>");  // which an uncoupled run may not have
+    const auto before = Contents(files);
+    EXPECT_EQ(files.Run(), QEL_RUN_FAILED);
+    EXPECT_THAT(Changed(before, Contents(files)), IsEmpty());
+}
+
 }  // namespace
 }  // namespace qel::test
