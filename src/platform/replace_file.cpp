@@ -19,6 +19,23 @@ fs::path UnusedPathBeside(const fs::path& file) {
     }
 }
 
+/// The file that a chain of links leads to, whether that exists yet or not. A rename must take the place of that file,
+/// since it would take the place of the link itself.
+fs::path FollowLinks(fs::path path, std::error_code& error) {
+    constexpr int kMostLinks = 40;  // as the kernel follows
+    std::error_code ignored;
+    for (int links = 0; fs::is_symlink(fs::symlink_status(path, ignored)); ++links) {
+        if (links == kMostLinks) {
+            error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+            return path;
+        }
+        const fs::path next = fs::read_symlink(path, error);
+        if (error) return path;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return path;
+}
+
 /// A rename would also replace a file that its owner has protected.
 bool MayReplace(const fs::file_status& file) {
     return fs::is_regular_file(file) && (file.permissions() & fs::perms::owner_write) != fs::perms::none;
@@ -28,9 +45,8 @@ bool MayReplace(const fs::file_status& file) {
 
 ReplacingFile::ReplacingFile(std::string_view path, AtDevice atDevice) {
     std::error_code error, ignored;
-    m_target = LocalPath(path);
     // Through a link, the file that it leads to is replaced, and the link stays.
-    if (fs::is_symlink(fs::symlink_status(m_target, ignored))) m_target = fs::weakly_canonical(m_target, error);
+    m_target = FollowLinks(LocalPath(path), error);
     if (error == std::errc::not_enough_memory) throw std::bad_alloc();  // which the standard library turned into this
     const fs::file_status earlier = fs::status(m_target, ignored);
     if (error || !m_target.has_filename()) return;

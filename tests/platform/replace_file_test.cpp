@@ -55,6 +55,23 @@ TEST(ReplacingFile, ReplacesWhatALinkLeadsTo) {
     EXPECT_TRUE(file.Close());
     EXPECT_TRUE(fs::is_symlink(folder.Path("link.xml")));
     EXPECT_EQ(folder.Read("elsewhere/result.xml"), "whole");
+
+    // A link to a file that does not exist yet makes that file, through a second link too.
+    fs::create_symlink("elsewhere/new.xml", folder.Path("new-link.xml"));
+    fs::create_symlink(folder.Path("new-link.xml"), folder.Path("second-link.xml"));
+    ReplacingFile newFile(folder.Path("second-link.xml"), AtDevice::WriteInPlace);
+    newFile.Write("new");
+    EXPECT_TRUE(newFile.Close());
+    EXPECT_TRUE(fs::is_symlink(folder.Path("new-link.xml")));
+    EXPECT_TRUE(fs::is_symlink(folder.Path("second-link.xml")));
+    EXPECT_EQ(folder.Read("elsewhere/new.xml"), "new");
+
+    fs::create_symlink("loop-b", folder.Path("loop-a"));
+    fs::create_symlink("loop-a", folder.Path("loop-b"));
+    ReplacingFile loop(folder.Path("loop-a"), AtDevice::WriteInPlace);
+    loop.Write("x");
+    EXPECT_FALSE(loop.Close());
+    EXPECT_TRUE(fs::is_symlink(folder.Path("loop-a")));
 }
 
 TEST(ReplacingFile, WritesOnlyOverFilesAndOverCharacterDevicesWhenAsked) {
