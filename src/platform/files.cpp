@@ -72,9 +72,9 @@ std::optional<std::string_view> LineReader::Next() {
     return line;
 }
 
-OutputFile::OutputFile(std::string_view path) : m_buffer(kBufferSize) {
+OutputFile::OutputFile(std::string_view path, Create create) : m_buffer(kBufferSize) {
     const std::filesystem::path local = LocalPath(path);
-    m_file.reset(std::fopen(local.c_str(), "wbe"));
+    m_file.reset(std::fopen(local.c_str(), create == Create::OnlyNew ? "wbxe" : "wbe"));
 
     // When an emptied file is first closed, ext4 sends it to the disk, and the next run to overwrite it has to wait for
     // the disk. Closing it while it is still empty saves those milliseconds.

@@ -69,7 +69,12 @@ struct FileCloser {
 /// A file that is created or overwritten. The first failure sticks, so only Close needs to be checked.
 class OutputFile {
 public:
-    explicit OutputFile(std::string_view path);
+    enum class Create {
+        OrOverwrite,
+        OnlyNew,  ///< fails where the path exists already
+    };
+
+    explicit OutputFile(std::string_view path, Create create = Create::OrOverwrite);
 
     bool Good() const { return m_good; }
     bool Write(std::string_view bytes);

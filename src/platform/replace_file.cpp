@@ -1,5 +1,6 @@
 #include "platform/replace_file.h"
 
+#include <cerrno>
 #include <new>
 #include <system_error>
 
@@ -10,13 +11,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// In the same folder, since a rename is atomic only within one file system.
-fs::path UnusedPathBeside(const fs::path& file) {
-    std::error_code ignored;
-    for (int number = 0;; ++number) {
-        fs::path candidate = file.string() + ".tmp" + FormatInt(number);
-        if (!fs::exists(fs::symlink_status(candidate, ignored))) return candidate;
+/// A file of this call's own beside the target, since a rename is atomic only within one file system. Each is made
+/// anew, so that two runs that write one target at the same time never write into one temporary file. None where the
+/// folder takes no new file.
+fs::path NewFileBeside(const fs::path& target, std::optional<OutputFile>& file) {
+    constexpr int kMostTries = 1000;
+    for (int number = 0; number < kMostTries; ++number) {
+        fs::path candidate = target.string() + ".tmp" + FormatInt(number);
+        file.emplace(candidate.native(), OutputFile::Create::OnlyNew);
+        if (file->Good()) return candidate;
+        if (errno != EEXIST) break;
     }
+    return {};
 }
 
 /// The file that a chain of links leads to, whether that exists yet or not. A rename must take the place of that file,
@@ -55,8 +61,7 @@ ReplacingFile::ReplacingFile(std::string_view path, AtDevice atDevice) {
         m_file.emplace(path);
     } else if (!fs::exists(earlier) || MayReplace(earlier)) {
         if (fs::exists(earlier)) m_earlierPermissions = earlier.permissions();
-        m_temporary = UnusedPathBeside(m_target);
-        m_file.emplace(m_temporary.native());
+        m_temporary = NewFileBeside(m_target, m_file);
     }
 }
 

@@ -45,6 +45,21 @@ TEST(ReplacingFile, TakesThePlaceOfTheEarlierFileOnlyWhenClosed) {
     EXPECT_EQ(folder.Read("result.xml"), "whole");
 }
 
+TEST(ReplacingFile, LeavesTheTemporaryFilesOfOtherWritersAlone) {
+    const test::TempFolder folder;
+    const std::string path = folder.Write("result.xml", "earlier");
+    folder.Write("result.xml.tmp0", "another run's");
+    {
+        ReplacingFile file(path, AtDevice::WriteInPlace);
+        const ReplacingFile beside(path, AtDevice::WriteInPlace);  // a second run, at the same time
+        file.Write("whole");
+        EXPECT_TRUE(file.Close());
+    }
+    EXPECT_EQ(folder.Read("result.xml"), "whole");
+    EXPECT_EQ(folder.Read("result.xml.tmp0"), "another run's");
+    EXPECT_THAT(Names(folder), testing::UnorderedElementsAre("result.xml", "result.xml.tmp0"));
+}
+
 TEST(ReplacingFile, ReplacesWhatALinkLeadsTo) {
     const test::TempFolder folder;
     fs::create_directory(folder.Path("elsewhere"));
