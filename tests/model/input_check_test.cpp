@@ -228,7 +228,7 @@ TEST(InputCheck, NumbersThatCanNotBeNegative) {
         {"149(The ventilation_time \"unit\" has supply_fan_efficiency=\"-35\", which can't be negative)", [](Model& m) { m.m_ventilationUnits[0].m_supplyFanEfficiency = -35; }},
         {"149(The vent \"unit\" has eaireff=\"-1\", which can't be negative)", [](Model& m) { UseLegacyNames(m); m.m_ventilationUnits[0].m_exhaustFanEfficiency = -1; }},
         {"149(The ventilation_time \"unit\" has exhaust_fan_pressure=\"-250\", which can't be negative)", [](Model& m) { m.m_ventilationUnits[0].m_exhaustFanPressure = -250; }},
-        {"149(The ventilation_state \"ventilation\" has supply=\"-0.5\", which can't be negative)", [](Model& m) { for (auto& day : m.m_hourSets[1].m_days) day[0].m_supplyFlow = -0.5; }},
+        {"149(The ventilation_state of \"ventilation\" has supply=\"-0.5\", which can't be negative)", [](Model& m) { for (auto& day : m.m_hourSets[1].m_days) day[0].m_supplyFlow = -0.5; }},
         {"149(The vent \"ventilation\" has eairflow=\"-0.5\", which can't be negative)", [](Model& m) { UseLegacyNames(m); m.m_hourSets[1].m_days[6][0].m_exhaustFlow = -0.5; }},
         {"149(The ventilation_temperature has supply_flow=\"-2\", which can't be negative)", [](Model& m) { m.m_ventSupplyFlow = -2; }},
         {"149(The vent has iairpressure=\"-1\", which can't be negative)", [](Model& m) { UseLegacyNames(m); m.m_ventSupplyFanPressure = -1; }},

@@ -48,8 +48,8 @@ constexpr NonNegative<CDriftfalldata> kUsageNumbers[] = {
 
 // A legacy project's flows are those of its ventilation times the case's q.
 constexpr NonNegative<CDrifttidsData> kScheduledFlows[] = {
-    {&CDrifttidsData::m_supplyFlow, {"ventilation_state", "supply"}, {"vent", "iairflow"}},
-    {&CDrifttidsData::m_exhaustFlow, {"ventilation_state", "exhaust"}, {"vent", "eairflow"}},
+    {&CDrifttidsData::m_supplyFlow, {"ventilation_state of", "supply"}, {"vent", "iairflow"}},
+    {&CDrifttidsData::m_exhaustFlow, {"ventilation_state of", "exhaust"}, {"vent", "eairflow"}},
 };
 
 constexpr NonNegative<CVentAggrData7> kFanNumbers[] = {
