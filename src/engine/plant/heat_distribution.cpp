@@ -64,11 +64,13 @@ void ShiftCarriers(HeatDemand& demand, const ByCarrier& least) {
     demand.airBorne -= toRadiators;
     demand.radiators += toRadiators;
 
+    // The water coils' part of the spare water heats the supply air, so the direct layers give what the room's water
+    // circuit cannot.
     double toAir = std::max(-spareAir, 0.0);
     double fromWater = std::clamp(spareWater, 0.0, toAir);
-    toAir -= fromWater;
-    demand.airBorne +=
-        Cascade(fromWater, {&demand.radiators, &demand.waterLayers}) + Cascade(toAir, {&demand.directLayers});
+    const double fromRoomWater = Cascade(fromWater, {&demand.radiators, &demand.waterLayers});
+    toAir -= fromRoomWater;
+    demand.airBorne += fromRoomWater + Cascade(toAir, {&demand.directLayers});
 }
 
 double CoverWithPump(HeatDemand& demand, const Heater& heater) {

@@ -31,5 +31,48 @@ TEST(CentralHeating, TakesWhatTheZonesOwnHeaterLeavesAndNeverLess) {
     }
 }
 
+TEST(CarrierShift, GivesEachCarrierItsLeastFromWhatTheOtherCanSpare) {
+    // W: radiators, water-borne and direct layers, air, water coils; then the least that water and air must carry.
+    const struct {
+        const char* what;
+        HeatDemand demand;
+        ByCarrier least;
+        double radiators, waterLayers, directLayers, airBorne;
+    } cases[] = {
+        {"the radiators give the air", {.radiators = 600, .airBorne = 100}, {0, 400}, 300, 0, 0, 400},
+        {"the air gives the radiators", {.radiators = 100, .airBorne = 600}, {400, 0}, 400, 0, 0, 300},
+        {"then the water-borne layers",
+         {.radiators = 100, .waterLayers = 500, .directLayers = 500},
+         {0, 400},
+         0,
+         200,
+         500,
+         400},
+        {"then the direct layers, past what a water pump was promised",
+         {.radiators = 100, .waterLayers = 500, .directLayers = 500},
+         {500, 400},
+         0,
+         500,
+         200,
+         400},
+        {"water coils leave the direct layers to give what the radiators cannot",
+         {.waterCoils = 1000, .radiators = 100, .directLayers = 500},
+         {0, 400},
+         0,
+         0,
+         200,
+         400},
+    };
+    for (const auto& c : cases) {
+        HeatDemand demand = c.demand;
+        ShiftCarriers(demand, c.least);
+        EXPECT_DOUBLE_EQ(demand.radiators, c.radiators) << c.what;
+        EXPECT_DOUBLE_EQ(demand.waterLayers, c.waterLayers) << c.what;
+        EXPECT_DOUBLE_EQ(demand.directLayers, c.directLayers) << c.what;
+        EXPECT_DOUBLE_EQ(demand.airBorne, c.airBorne) << c.what;
+        EXPECT_DOUBLE_EQ(demand.waterCoils, c.demand.waterCoils) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace qel
