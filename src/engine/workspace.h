@@ -111,7 +111,13 @@ private:
     ByUse<double> PromisePlantHeat(HeatDemand& demand);
     double PromiseCentralHeat(const HeatDemand& demand);
     void LimitHeating(double roomHeating, const HeatLayerBalance& layers, const UnitsBalance& units);
-    double PromiseMoreAirHeat(const HeatDemand& left, double shortfall);
+    /// W that an air-to-air pump promises the room beyond its air-borne share. A room that leaves part of what the pump
+    /// offers has all that it needs.
+    struct AirHeatPromise {
+        double heat = 0;
+        bool roomHasAll = false;
+    };
+    AirHeatPromise PromiseMoreAirHeat(const HeatDemand& left, double wanted, double roomLimit);
     double RoomHeatTaken(const Thermostat& thermostat);
     void LimitHotWater(double available, bool heatsRoom);
     void LimitWaterCooling(double coilCooling, const CoolingNeed& room);

@@ -124,7 +124,8 @@ double CBerakning::PromiseCentralHeat(const HeatDemand& demand) {
     return usable;
 }
 
-/// The supply air comes first, then the room, then hot water.
+/// The supply air comes first, then the room, then hot water. An air-to-air pump with power left takes what it can of
+/// the room before hot water is rationed, so that the heater's power that it frees goes to hot water.
 void CBerakning::LimitHeating(double roomHeating, const HeatLayerBalance& layers, const UnitsBalance& units) {
     HeatDemand demand = SplitHeatDemand(*m_model, roomHeating, layers, units, m_hotWater.Need());
     const double pumpHeat = CoverWithPump(demand, *m_model);
@@ -137,46 +138,73 @@ void CBerakning::LimitHeating(double roomHeating, const HeatLayerBalance& layers
     CutTreatment(m_units, &VentilationUnit::m_heating, m_supplyAir.heating, rest.ventilation - coils);
     if (rest.Total() > m_heatingLimit) m_coilHeatingLimit = std::min(coils + plant.ventilation, m_heatingLimit);
 
+    // What the room may have when the heater gives it `heater`: collector and heat pumps add their offers, the
+    // circulation pump its heat, and the units their recovered heat.
+    const auto roomLimit = [&](double heater) {
+        const double room = heater + plant.room;
+        return std::clamp(WithPumpHeat(*m_model, room), 0.0, std::max(room + pumpHeat, 0.0)) + units.heat.room;
+    };
+
     // Central heat pumps and collectors offer their heat for one use only.
     const CentralSupply& central = m_centralSupply;
-    const double spare = m_heatingLimit - coils - rest.room - centralHeat;
     const double freeHotWater = plant.hotWater + central.heatPumpHotWater.heat + central.solarHotWater;
+    const double heaterHotWater = std::max(m_hotWater.Need() - freeHotWater, 0.0);
+    const double spare = m_heatingLimit - coils - rest.room - centralHeat;
+
+    // What the heater cannot give of the room and hot water, as far as its part of the room goes. In the room it is
+    // more, since air carries no circulation pump's heat with it.
+    const double wanted = std::min(heaterHotWater - spare, rest.room);
+    const double heaterRoom = rest.room - wanted;
+    const double wantedInRoom = roomLimit(heaterRoom + wanted) - roomLimit(heaterRoom);
+    const AirHeatPromise air = PromiseMoreAirHeat(demand, wantedInRoom, roomLimit(heaterRoom));
+    const double covered = air.roomHasAll ? wanted : wanted * std::min(RatioOrZero(air.heat, wantedInRoom), 1.0);
     const double hotWaterGain = m_hotWater.internalLoss;
-    LimitHotWater(std::max(spare, 0.0) + freeHotWater, spare > 0 && rest.room > 0);
+    const bool heaterHeatsRoom = rest.room > covered;
+    LimitHotWater(std::max(spare + covered, 0.0) + freeHotWater, spare + covered > 0 && heaterHeatsRoom);
 
-    const double heaterRoom = m_heatingLimit - coils - std::max(m_hotWater.Need() - freeHotWater, 0.0);
-    const double room = heaterRoom + plant.room;
-    m_thermostat.heatingLimit = std::clamp(WithPumpHeat(*m_model, room), 0.0, std::max(room + pumpHeat, 0.0));
-    m_thermostat.heatingLimit += units.heat.room;
+    const double heaterRoomLimit = m_heatingLimit - coils - std::max(m_hotWater.Need() - freeHotWater, 0.0);
+    m_thermostat.heatingLimit = roomLimit(heaterRoomLimit) + air.heat;
 
-    // What the heater leaves the room short, with the heat that hot water no longer drawn would have lost to it.
-    const double shortfall = rest.room + hotWaterGain - m_hotWater.internalLoss - heaterRoom;
-    if (shortfall > 0) m_thermostat.heatingLimit += PromiseMoreAirHeat(demand, shortfall);
+    // A room that the heater leaves to the pump also misses what hot water no longer drawn would have lost to it.
+    const double lostGain = hotWaterGain - m_hotWater.internalLoss;
+    if (!heaterHeatsRoom && lostGain > 0) {
+        m_thermostat.heatingLimit += PromiseMoreAirHeat(demand, lostGain, m_thermostat.heatingLimit).heat;
+    }
 }
 
-/// An air-to-air pump with power to spare is also offered the `shortfall`, W, that the heater leaves the room, rather
-/// than stand idle while the room drifts. The room air takes its heat, in the real step off the heater's radiators and
-/// heat layers. Air warms the room sooner than a heat layer does, so a trial step tells how much of the offer the room
-/// takes. Returns what the pump promises on top.
-double CBerakning::PromiseMoreAirHeat(const HeatDemand& left, double shortfall) {
-    if (m_model->m_chosenHeatPumpIndex == kNoIndex) return 0;
+/// An air-to-air pump with power to spare is also offered `wanted`, W, that the heater cannot give, rather than stand
+/// idle while the room drifts or hot water is cut. The room air takes its heat, in the real step off the heater's
+/// radiators and heat layers; beside it the room may have `roomLimit`. Air warms the room sooner than a heat layer
+/// does, and the layers settle otherwise beside less air, so trial steps show how much the room takes: the first at
+/// the whole offer, each further one at what the room took of the one before, until it takes all. So the promise is
+/// never less than the room takes of it.
+CBerakning::AirHeatPromise CBerakning::PromiseMoreAirHeat(const HeatDemand& left, double wanted, double roomLimit) {
+    constexpr int kMostTrials = 4;
+    constexpr double kTolerance = 0.1;  // W
+    if (m_model->m_chosenHeatPumpIndex == kNoIndex || !(wanted > 0)) return {};
     HeatPumpDelivery& promised = m_promises.heatPumps.airBorne;
-    HeatPumpDemand asked{.airBorne = promised.heat + left.airBorne + shortfall, .roomTemperature = m_temperatures.room};
+    HeatPumpDemand asked{.airBorne = promised.heat + left.airBorne + wanted, .roomTemperature = m_temperatures.room};
     const double offered = AirToAirPumpHour(*m_model, m_now, asked).heat - promised.heat;
-    if (!(offered > 0)) return 0;
+    if (!(offered > 0)) return {};
 
     const double besideLayers = m_promises.besideLayers;
     Thermostat thermostat = m_thermostat;
-    thermostat.heatingLimit += offered;
-    m_promises.besideLayers = besideLayers + offered;
-    const double unused = thermostat.heatingLimit - RoomHeatTaken(thermostat);
-    const double more = std::clamp(offered - unused, 0.0, offered);
+    double more = offered;
+    bool roomHasAll = false;
+    for (int trials = 0; trials < kMostTrials && more > 0; ++trials) {
+        thermostat.heatingLimit = roomLimit + more;
+        m_promises.besideLayers = besideLayers + more;
+        const double unused = thermostat.heatingLimit - RoomHeatTaken(thermostat);
+        if (unused <= kTolerance) break;
+        roomHasAll = true;
+        more = std::max(more - unused, 0.0);
+    }
     m_promises.besideLayers = besideLayers + more;
-    if (more <= 0) return 0;
+    if (more <= 0) return {.heat = 0, .roomHasAll = roomHasAll};
     asked.airBorne = promised.heat + more;
     promised = AirToAirPumpHour(*m_model, m_now, asked);
     m_promises.heating.air += more;
-    return more;
+    return {.heat = more, .roomHasAll = roomHasAll};
 }
 
 /// W that the room takes in a trial step, with its heat layers.

@@ -30,6 +30,11 @@ const Systems kSystems[] = {
         AddHeatedFloor(h, true);
         h->m_buildingParts.back().m_heatLayerShare = 40;
     }},
+    {"AirPumpAndSlab", [](House& h) {
+        UseAirHeatPump(*h);
+        h->m_waterRadiatorShare = 30;
+        AddHeatedFloor(h, false);
+    }},
     {"CollectorAndFuelHeater", [](House& h) { UseSolarCollector(*h); UseFuelHeater(*h); AddHeatingCoil(h); }},
     {"SimpleCollectorAndForcedAir", [](House& h) {
         UseSolarCollector(*h).m_model = CollectorModel::Simple;
@@ -114,6 +119,8 @@ protected:
 TEST_P(WholeYear, PlantAndIdleLimitsChangeNoHeatAndReachedLimitsHold) {
     CalculateAndExpectSoundBooks();
     const std::vector<double> sums = Sums();
+    std::vector<double> hotWater;
+    for (const R& hour : m_house->m_hourResults) hotWater.push_back(hour.m_hotWater);
     const double heat = m_house.Sum(DeliveredHeat);
     const auto temperatures = Extremes(m_house, &R::m_averageTemperature);
     const HourValue cooling = m_house->m_coolerType == CoolerType::Dx ? SensibleCooling : AllCooling;
@@ -142,6 +149,15 @@ TEST_P(WholeYear, PlantAndIdleLimitsChangeNoHeatAndReachedLimitsHold) {
             return hour.m_averageTemperature - hour.m_lowerTemperatureLimit;
         };
         EXPECT_GT(Extremes(m_house, aboveSetPoint).min, -0.1);
+
+        // The heater's power that the pump frees goes to hot water, which is cut only where the heater has no more.
+        // The circulation pump's heat, 1 % of the heating here, is what the heater's own share may miss its limit by.
+        double leftUnused = 0;
+        for (size_t hour = 0; hour < hotWater.size(); ++hour) {
+            const R& result = m_house->m_hourResults[hour];
+            if (result.m_hotWater < hotWater[hour] - 1e-9) leftUnused = std::max(leftUnused, heater - result.m_heating);
+        }
+        EXPECT_LT(leftUnused, 0.01 * heater);
     }
     EXPECT_GT(Extremes(m_house, &R::m_averageTemperature).max, temperatures.max + 0.5);
 
