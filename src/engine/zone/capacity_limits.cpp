@@ -159,7 +159,8 @@ void CBerakning::LimitHeating(double roomHeating, const HeatLayerBalance& layers
     const AirHeatPromise air = PromiseMoreAirHeat(demand, wantedInRoom, roomLimit(heaterRoom));
     const double covered = air.roomHasAll ? wanted : wanted * std::min(RatioOrZero(air.heat, wantedInRoom), 1.0);
     const double hotWaterGain = m_hotWater.internalLoss;
-    const bool heaterHeatsRoom = rest.room > covered;
+    // What the heat pumps leave of the room can be a rounding error, which the heater does not give.
+    const bool heaterHeatsRoom = rest.room > covered + kRounding;
     LimitHotWater(std::max(spare + covered, 0.0) + freeHotWater, spare + covered > 0 && heaterHeatsRoom);
 
     const double heaterRoomLimit = m_heatingLimit - coils - std::max(m_hotWater.Need() - freeHotWater, 0.0);

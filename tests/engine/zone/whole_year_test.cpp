@@ -35,6 +35,10 @@ const Systems kSystems[] = {
         h->m_waterRadiatorShare = 30;
         AddHeatedFloor(h, false);
     }},
+    {"AirPumpAlone", [](House& h) {
+        UseAirHeatPump(*h);
+        h->m_waterRadiatorShare = 0;
+    }},
     {"CollectorAndFuelHeater", [](House& h) { UseSolarCollector(*h); UseFuelHeater(*h); AddHeatingCoil(h); }},
     {"SimpleCollectorAndForcedAir", [](House& h) {
         UseSolarCollector(*h).m_model = CollectorModel::Simple;
