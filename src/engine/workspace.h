@@ -110,6 +110,7 @@ private:
     void LimitCapacities();
     ByUse<double> PromisePlantHeat(HeatDemand& demand);
     double PromiseCentralHeat(const HeatDemand& demand);
+    ByUse<double> CoverWithFuelHeaterFan(HeatDemand& demand) const;
     void LimitHeating(double roomHeating, const HeatLayerBalance& layers, const UnitsBalance& units);
     /// W that an air-to-air pump promises the room beyond its air-borne share. A room that leaves part of what the pump
     /// offers has all that it needs.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/plant/fuel_heater.h"
 #include "engine/workspace.h"
 
 namespace qel {
@@ -124,12 +125,28 @@ double CBerakning::PromiseCentralHeat(const HeatDemand& demand) {
     return usable;
 }
 
+/// A fuel heater's circulation fan gives the water circuit its heat before the burner does, so the burner's limit
+/// leaves that much more for the room and hot water. Returns what the fan takes of the demand. The fan gives more at a
+/// higher load. Where the burner cannot heat all of the water circuit, the circuit carries the limit and the fan's
+/// heat; otherwise it carries all that it needs. So the fan is reckoned at the lesser of the two, with its own heat
+/// found at the limit alone, and in the real step it gives at least as much. Beside a central heating plant's offer the
+/// burner's load is not known here, so there the fan is left to the real step.
+ByUse<double> CBerakning::CoverWithFuelHeaterFan(HeatDemand& demand) const {
+    if (!m_model->m_fuelHeaterUsed || m_centralSupply.heating > 0) return {};
+    const ByUse<double> before = demand.Uses();
+    const double atLimit = FuelHeaterHour(*m_model, std::min(demand.WaterBorne(), m_heatingLimit)).circulationFan;
+    const double carried = std::min(demand.WaterBorne(), m_heatingLimit + atLimit);
+    CoverWithFanHeat(demand, FuelHeaterHour(*m_model, carried).circulationFan);
+    return before - demand.Uses();
+}
+
 /// The supply air comes first, then the room, then hot water. An air-to-air pump with power left takes what it can of
 /// the room before hot water is rationed, so that the heater's power that it frees goes to hot water.
 void CBerakning::LimitHeating(double roomHeating, const HeatLayerBalance& layers, const UnitsBalance& units) {
     HeatDemand demand = SplitHeatDemand(*m_model, roomHeating, layers, units, m_hotWater.Need());
     const double pumpHeat = CoverWithPump(demand, *m_model);
-    const ByUse<double> plant = PromisePlantHeat(demand);
+    ByUse<double> plant = PromisePlantHeat(demand);
+    plant = plant + CoverWithFuelHeaterFan(demand);
     const double centralHeat = PromiseCentralHeat(demand);
     const ByUse<double> rest = demand.Uses();
     m_promises.besideLayers = roomHeating - demand.radiators - demand.airBorne;

@@ -153,9 +153,11 @@ TEST_P(WholeYear, PlantAndIdleLimitsChangeNoHeatAndReachedLimitsHold) {
             return hour.m_averageTemperature - hour.m_lowerTemperatureLimit;
         };
         EXPECT_GT(Extremes(m_house, aboveSetPoint).min, -0.1);
-
-        // The heater's power that the pump frees goes to hot water, which is cut only where the heater has no more.
-        // The circulation pump's heat, 1 % of the heating here, is what the heater's own share may miss its limit by.
+    }
+    if (m_house->m_chosenHeatPumpIndex != kNoIndex || m_house->m_fuelHeaterUsed) {
+        // The heater's power that an air-to-air pump or a fuel heater's fan frees goes to hot water, which is cut
+        // only where the heater has no more. The circulation pump's heat, 1 % of the heating here, is what the
+        // heater's own share may miss its limit by.
         double leftUnused = 0;
         for (size_t hour = 0; hour < hotWater.size(); ++hour) {
             const R& result = m_house->m_hourResults[hour];
