@@ -112,6 +112,19 @@ private:
     double PromiseCentralHeat(const HeatDemand& demand);
     ByUse<double> CoverWithFuelHeaterFan(HeatDemand& demand) const;
     void LimitHeating(double roomHeating, const HeatLayerBalance& layers, const UnitsBalance& units);
+    /// What is asked of the heater in an hour at its limit once the supply air has its part, and what others give.
+    struct HeaterShare {
+        ByUse<double> rest;            ///< W asked of the heater, by use
+        ByUse<double> plant;           ///< W that collector, heat pumps and a fuel heater's fan give, by use
+        double pumpHeat = 0;           ///< W, of the circulation pump
+        double recoveredRoomHeat = 0;  ///< W that the ventilation units give the room
+        double coils = 0;              ///< W that the heater gives the supply air
+        double centralHeat = 0;        ///< W that a central heating plant gives
+        const CQEL02Data* model = nullptr;
+        /// W that the room may have when the heater gives it `heater`, W.
+        double RoomLimit(double heater) const;
+    };
+    void ShareRoomAndHotWater(const HeatDemand& demand, const HeaterShare& share);
     /// W that an air-to-air pump promises the room beyond its air-borne share. A room that leaves part of what the pump
     /// offers has all that it needs.
     struct AirHeatPromise {

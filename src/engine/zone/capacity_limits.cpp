@@ -140,8 +140,7 @@ ByUse<double> CBerakning::CoverWithFuelHeaterFan(HeatDemand& demand) const {
     return before - demand.Uses();
 }
 
-/// The supply air comes first, then the room, then hot water. An air-to-air pump with power left takes what it can of
-/// the room before hot water is rationed, so that the heater's power that it frees goes to hot water.
+/// The supply air comes first, then the room, then hot water.
 void CBerakning::LimitHeating(double roomHeating, const HeatLayerBalance& layers, const UnitsBalance& units) {
     HeatDemand demand = SplitHeatDemand(*m_model, roomHeating, layers, units, m_hotWater.Need());
     const double pumpHeat = CoverWithPump(demand, *m_model);
@@ -154,34 +153,45 @@ void CBerakning::LimitHeating(double roomHeating, const HeatLayerBalance& layers
     const double coils = std::min(rest.ventilation, m_heatingLimit);
     CutTreatment(m_units, &VentilationUnit::m_heating, m_supplyAir.heating, rest.ventilation - coils);
     if (rest.Total() > m_heatingLimit) m_coilHeatingLimit = std::min(coils + plant.ventilation, m_heatingLimit);
+    ShareRoomAndHotWater(demand, {.rest = rest,
+                                  .plant = plant,
+                                  .pumpHeat = pumpHeat,
+                                  .recoveredRoomHeat = units.heat.room,
+                                  .coils = coils,
+                                  .centralHeat = centralHeat,
+                                  .model = m_model});
+}
 
-    // What the room may have when the heater gives it `heater`: collector and heat pumps add their offers, the
-    // circulation pump its heat, and the units their recovered heat.
-    const auto roomLimit = [&](double heater) {
-        const double room = heater + plant.room;
-        return std::clamp(WithPumpHeat(*m_model, room), 0.0, std::max(room + pumpHeat, 0.0)) + units.heat.room;
-    };
+/// Collector and heat pumps add their offers, the circulation pump its heat, and the units their recovered heat.
+double CBerakning::HeaterShare::RoomLimit(double heater) const {
+    const double room = heater + plant.room;
+    return std::clamp(WithPumpHeat(*model, room), 0.0, std::max(room + pumpHeat, 0.0)) + recoveredRoomHeat;
+}
 
+/// An air-to-air pump with power left takes what it can of the room before hot water is rationed, so that the heater's
+/// power that it frees goes to hot water.
+void CBerakning::ShareRoomAndHotWater(const HeatDemand& demand, const HeaterShare& share) {
+    const ByUse<double>& rest = share.rest;
     // Central heat pumps and collectors offer their heat for one use only.
     const CentralSupply& central = m_centralSupply;
-    const double freeHotWater = plant.hotWater + central.heatPumpHotWater.heat + central.solarHotWater;
+    const double freeHotWater = share.plant.hotWater + central.heatPumpHotWater.heat + central.solarHotWater;
     const double heaterHotWater = std::max(m_hotWater.Need() - freeHotWater, 0.0);
-    const double spare = m_heatingLimit - coils - rest.room - centralHeat;
+    const double spare = m_heatingLimit - share.coils - rest.room - share.centralHeat;
 
     // What the heater cannot give of the room and hot water, as far as its part of the room goes. In the room it is
     // more, since air carries no circulation pump's heat with it.
     const double wanted = std::min(heaterHotWater - spare, rest.room);
     const double heaterRoom = rest.room - wanted;
-    const double wantedInRoom = roomLimit(heaterRoom + wanted) - roomLimit(heaterRoom);
-    const AirHeatPromise air = PromiseMoreAirHeat(demand, wantedInRoom, roomLimit(heaterRoom));
+    const double wantedInRoom = share.RoomLimit(heaterRoom + wanted) - share.RoomLimit(heaterRoom);
+    const AirHeatPromise air = PromiseMoreAirHeat(demand, wantedInRoom, share.RoomLimit(heaterRoom));
     const double covered = air.roomHasAll ? wanted : wanted * std::min(RatioOrZero(air.heat, wantedInRoom), 1.0);
     const double hotWaterGain = m_hotWater.internalLoss;
     // What the heat pumps leave of the room can be a rounding error, which the heater does not give.
     const bool heaterHeatsRoom = rest.room > covered + kRounding;
     LimitHotWater(std::max(spare + covered, 0.0) + freeHotWater, spare + covered > 0 && heaterHeatsRoom);
 
-    const double heaterRoomLimit = m_heatingLimit - coils - std::max(m_hotWater.Need() - freeHotWater, 0.0);
-    m_thermostat.heatingLimit = roomLimit(heaterRoomLimit) + air.heat;
+    const double heaterRoomLimit = m_heatingLimit - share.coils - std::max(m_hotWater.Need() - freeHotWater, 0.0);
+    m_thermostat.heatingLimit = share.RoomLimit(heaterRoomLimit) + air.heat;
 
     // A room that the heater leaves to the pump also misses what hot water no longer drawn would have lost to it.
     const double lostGain = hotWaterGain - m_hotWater.internalLoss;
